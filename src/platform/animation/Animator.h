@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation/AnimatedProperty.h"
+#include "platform/scene/Component.h"
+
+namespace lake {
+
+struct AnimatorData;
+struct AnimatorState;
+
+/// Plays the clips of a file under content/animators/ on its node and the nodes below (see docs/templates.md).
+/// While it is disabled or inactive it stands still and keeps its state.
+class Animator final : public Component {
+public:
+    float Speed = 1;
+
+    /// Stays pending until a transition takes it, at the animators' next step at the earliest.
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    void ResetTriggers() { _pendingTriggers.clear(); }
+    /// Jumps to the start of a state and shows its first pose at once.
+    void Play(std::string_view state);
+
+    [[nodiscard]] std::string StateName() const;
+    /// At speed 1; none when there is no such clip.
+    [[nodiscard]] std::optional<float> ClipLength(std::string_view clip) const;
+
+private:
+    friend class AnimatorRunner;
+
+    void Bind(Bindings& bindings) override;
+    void OnCreate() override;
+
+    void Step(float seconds);
+    void TakeTriggers();
+    void Enter(const AnimatorState& state, float blendTime);
+    void FireEventsUpTo(float time);
+    void FireOwedEvents();
+    void ShowPose();
+    void SendClipEvent(const std::string& name);
+    [[nodiscard]] Component* FindListener(const std::string& name) const;
+    [[nodiscard]] bool IsNamed(std::string_view pattern, std::string_view name) const;
+    [[nodiscard]] const AnimatorState* FindState(std::string_view name) const;
+
+    std::shared_ptr<const AnimatorData> _data;
+    std::vector<AnimatedProperty> _properties;
+    std::vector<std::string> _pendingTriggers;
+    const AnimatorState* _startState = nullptr;
+    const AnimatorState* _state = nullptr;
+    float _time = 0;
+    float _blendTime = 0;
+    float _blendElapsed = 0;
+    std::size_t _nextEvent = 0;
+    /// Counts the states entered, so that a step notices when one of its events changed the state.
+    unsigned _entries = 0;
+    bool _finished = false;
+};
+
+}  // namespace lake

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Math.h"
+#include "platform/scene/Component.h"
+
+namespace lake {
+
+/// The corners of a turned box, in order round it.
+using Quad = std::array<Vec2, 4>;
+
+/// Boxes that only share an edge touch.
+bool QuadsTouch(const Quad& a, const Quad& b);
+
+/// A box for hit tests. It turns and scales with its node, as that stands at the call, visible or not.
+class BoxCollider final : public Component {
+public:
+    Vec2 Size{100};
+    Vec2 Offset{};
+    std::string Layer;
+
+    [[nodiscard]] Quad Corners() const;
+    /// False while either collider is disabled or inactive.
+    [[nodiscard]] bool Touches(const BoxCollider& other) const;
+    [[nodiscard]] bool Contains(Vec2 point) const;
+
+private:
+    void Bind(Bindings& bindings) override;
+};
+
+/// Every running collider of the layer that a circle meets on its way from `from` by `move`, in tree order.
+std::vector<BoxCollider*> CircleCast(Vec2 from, float radius, Vec2 move, std::string_view layer);
+
+}  // namespace lake

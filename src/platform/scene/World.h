@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/Current.h"
+#include "platform/base/Random.h"
+#include "platform/scene/Node.h"
+
+namespace lake {
+
+/// The tree of nodes with its clock, and the steps of a frame that go through its components.
+class World final : public Current<World> {
+public:
+    World(Vec2 screenSize, std::uint64_t seed);
+    ~World();
+
+    /// Above everything; as large as the screen.
+    [[nodiscard]] Node& Root() const { return *_root; }
+    /// The parent of the loaded scene. What hangs under `Root` beside it survives the loading of another.
+    [[nodiscard]] Node& SceneRoot() const { return *_sceneRoot; }
+    /// Replaces the scene by the template "Scenes/<name>" at the start of the next frame.
+    void LoadScene(std::string name) { _sceneToLoad = std::move(name); }
+    [[nodiscard]] const std::string& SceneName() const { return _sceneName; }
+
+    // --- The steps of a frame, in the order in which the engine runs them ---
+
+    void BeginFrame(float seconds);
+    void RunFixedSteps();
+    void RunFirstFrames();
+    void RunFrame();
+    void RunLateFrame();
+    /// Destroys what asked for it and frees its memory.
+    void EndFrame();
+
+    void SendFocus(bool hasFocus);
+    /// Destroys the lasting objects, while they can still reach the scene, and then the scene.
+    void Clear();
+
+    struct Clock {
+        float scale = 1;
+        float delta = 0;
+        float unscaledDelta = 0;
+        double now = 0;
+        std::int64_t frame = 0;
+    };
+
+    Clock FrameClock;
+    Rect SafeArea;
+    Random SharedRandom;
+    Random CosmeticRandom;
+
+private:
+    friend class Component;
+    friend class Node;
+
+    using ComponentList = std::vector<Ref<Component>>;
+
+    void Enlist(Component& component);
+    void Run(ComponentList& list, void (Component::*hook)(), bool Component::*wanted);
+    void DestroyRequested();
+
+    std::unique_ptr<Node> _root;
+    Ref<Node> _sceneRoot;
+    std::string _sceneName;
+    std::string _sceneToLoad;
+    float _fixedTimeLeft = 0;
+
+    ComponentList _unstarted;
+    ComponentList _fixedSteppers;
+    ComponentList _frameSteppers;
+    ComponentList _lateSteppers;
+    std::vector<Ref<Node>> _toDestroy;
+    std::vector<std::unique_ptr<Node>> _destroyed;
+};
+
+}  // namespace lake

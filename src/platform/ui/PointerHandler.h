@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/base/Math.h"
+#include "platform/scene/Component.h"
+
+namespace lake {
+
+/// In the world.
+struct PointerEvent {
+    Vec2 position{};
+    Vec2 pressPosition{};
+    /// The move since the last frame.
+    Vec2 delta{};
+};
+
+/// Makes its node's rectangle take the pointer. A press goes to the handlers of the topmost such node; a drag or
+/// the wheel goes to the nearest handler at or above that node that wants it.
+class PointerHandler : public Component {
+public:
+    virtual void OnPointerDown(const PointerEvent&) {}
+    /// Wherever the pointer is by then; not after a drag took the press away.
+    virtual void OnPointerUp(const PointerEvent&) {}
+    /// Pressed and released on this node.
+    virtual void OnPointerClick(const PointerEvent&) {}
+    /// The press ended without a release.
+    virtual void OnPointerCancel() {}
+
+    [[nodiscard]] virtual bool TakesDrags() const { return false; }
+    virtual void OnDragBegin(const PointerEvent&) {}
+    virtual void OnDrag(const PointerEvent&) {}
+    virtual void OnDragEnd(const PointerEvent&) {}
+    /// Answers whether it used the turn.
+    virtual bool OnWheel(float /*notches*/) { return false; }
+};
+
+/// Stops taps from reaching the widgets that lie under its rectangle.
+class TapBlocker final : public PointerHandler {};
+
+}  // namespace lake
