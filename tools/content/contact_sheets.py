@@ -23,6 +23,7 @@ def plan_sheets():
 
     yield "cards", under("cards"), {}
     yield "cards_third", under("cards"), {"scale": 1 / 3, "labels": False, "width": 1080}
+    yield "cards_markers", {"markers": ART / "cards/markers/_assembled.svg"}, {"labels": False}
     yield "kit", under("ui", "icons", "fx"), {}
     yield "host", under("host"), {"scale": 0.5}
     yield "story", under("story"), {"scale": 0.5}
