@@ -13,8 +13,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/content"))
 
 from art import ArtError
 from art.atlases import build
-from art.packing import GAP, PAGE_SIZE, pack
-from art.sprites import Sprite
+from art.packing import GAP, pack
+from art.raster import rasterize
+from art.sprites import PAGE_SIZE, Sprite
 
 SQUARE = '<rect width="10" height="10"/>'
 
@@ -46,8 +47,6 @@ class BuildTest(unittest.TestCase):
             (svg(SQUARE, ""), "viewBox"),
             (svg(""), "empty"),
             (svg('<rect x="50" width="5" height="5"/>'), "empty"),
-            (svg(SQUARE, 'viewBox="0 0 99999 10"'), "does not convert"),
-            (svg(SQUARE, 'viewBox="0 0 3000 10"'), "larger than a page"),
             (svg(SQUARE, 'viewBox="0 0 20 10" data-slice="15 2 15 2"'), "overlap"),
             (svg(SQUARE + '<include href="_gone.svg"/>'), "_gone.svg"),
             (svg(SQUARE + '<picture href="bad.svg"/>'), "inside itself"),
@@ -59,16 +58,20 @@ class BuildTest(unittest.TestCase):
                 with self.assertRaisesRegex(ArtError, f"bad.svg.*{reason}"):
                     self.build()
 
+    def test_what_the_converter_refuses_fails_by_name(self):
+        with self.assertRaisesRegex(ArtError, "bad.svg: does not convert"):
+            rasterize(b"not a picture", (20, 10), "bad.svg")
+
     def test_the_table_keeps_design_sizes_and_locations_apart(self):
         self.write("ui/panel", svg(SQUARE, 'viewBox="0 0 20 10" data-slice="1 2 3 4" data-resolution="0.5"'))
         self.write("ui/_pieces/corner", svg(""))
-        self.write("locations/01/hotel", svg(SQUARE))
+        self.write("locations/01/ground", svg(SQUARE, 'viewBox="0 0 20 4096"'))
         self.build()
         self.assertEqual(
             json.loads((self.out / "sprites.json").read_text()),
             {
                 "ui/panel": {"page": "ui-0.png", "rect": [0, 0, 10, 5], "size": [20, 10], "slice": [1, 2, 3, 4]},
-                "locations/01/hotel": {"page": "locations-01-0.png", "rect": [0, 0, 20, 10], "size": [20, 10]},
+                "locations/01/ground": {"page": "locations-01-0.png", "rect": [0, 0, 10, 2048], "size": [20, 4096]},
             },
         )
 

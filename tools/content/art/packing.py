@@ -2,10 +2,8 @@
 
 from dataclasses import dataclass, field
 
-from . import ArtError
-from .sprites import Sprite
+from .sprites import PAGE_SIZE, Sprite
 
-PAGE_SIZE = 2048
 GAP = 2
 OWN_PAGE_ABOVE = 1024
 
@@ -56,8 +54,6 @@ class Page:
 def pack(sprites: list[Sprite]) -> list[Page]:
     shared, single = [], []
     for sprite in sorted(sprites, key=lambda sprite: (-sprite.pixels[1], -sprite.pixels[0], sprite.name)):
-        if max(sprite.pixels) > PAGE_SIZE:
-            raise ArtError(f"{sprite.source}: is larger than a page of {PAGE_SIZE} pixels; lower its data-resolution")
         if min(sprite.pixels) > OWN_PAGE_ABOVE:
             single.append(Page([Placement(sprite, 0, 0)]))
         elif not any(page.add(sprite) for page in shared):

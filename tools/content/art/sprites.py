@@ -8,6 +8,7 @@ from . import ArtError
 from .compose import compose, view_box
 
 FLAG_SIZE = (72, 54)
+PAGE_SIZE = 2048
 
 
 @dataclass(frozen=True)
@@ -54,6 +55,8 @@ def load_sprite(name: str, path: Path) -> Sprite:
     if borders and (borders[0] + borders[2] > width or borders[1] + borders[3] > height):
         raise ArtError(f"{path}: the borders of data-slice overlap")
 
+    # A picture too large for a page is rasterized smaller; its design size stays.
+    resolution = min(resolution, PAGE_SIZE / max(width, height))
     pixels = (max(1, round(width * resolution)), max(1, round(height * resolution)))
     root.set("width", str(pixels[0]))
     root.set("height", str(pixels[1]))
