@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lake {
+
+struct DeviceInfo {
+    /// In lower case, such as "en" or "ja".
+    std::string language;
+    /// As the locale has it, such as "BR"; empty when it names none.
+    std::string country;
+    /// The same in every run on this device.
+    std::string id;
+    std::string model;
+    std::string operatingSystem;
+    std::string applicationVersion;
+};
+
+class Haptics {
+public:
+    virtual ~Haptics() = default;
+
+    /// The shortest buzz that the device has.
+    virtual void SelectionTick() = 0;
+};
+
+class UrlOpener {
+public:
+    virtual ~UrlOpener() = default;
+
+    /// Hands a page or a mail to the program that the player uses for it.
+    virtual void Open(const std::string& url) = 0;
+};
+
+/// The folder in which the game may keep files.
+class DataFolder {
+public:
+    virtual ~DataFolder() = default;
+
+    virtual std::string Path() const = 0;
+
+    /// Replaces the text file of that name. A failure is logged.
+    virtual bool WriteLines(std::string_view fileName, const std::vector<std::string>& lines) = 0;
+};
+
+}  // namespace lake
