@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -19,6 +20,14 @@ constexpr int kIdleWaitMilliseconds = 3'600'000;
 
 bool IsLoopback(std::string_view url) {
     return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
+}
+
+/// Writing to a TLS connection that the server has closed would otherwise end the process.
+void BlockBrokenPipeSignal() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 }
 
 /// One request on its way, on the worker's side.
@@ -119,6 +128,7 @@ private:
     }
 
     void Work(const std::stop_token& stop) {
+        BlockBrokenPipeSignal();
         std::map<CURL*, std::unique_ptr<Transfer>> transfers;
         while (!stop.stop_requested()) {
             for (const auto& [id, request] : Take(_requests)) {
