@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/Math.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Component.h"
+
+namespace lake {
+
+class GameBoard;
+class Group;
+class MenuBoard;
+class ScrollScreen;
+
+/// Links the parts of the scene "Game" and makes itself the current board. It stands early in the scene, so that
+/// the others find it when they are created.
+class BaseBoard final : public Component {
+public:
+    [[nodiscard]] const Ref<MenuBoard>& GetMenuBoard() const { return _menuBoard; }
+    [[nodiscard]] const Ref<GameBoard>& GetGameBoard() const { return _gameBoard; }
+    [[nodiscard]] const Ref<ScrollScreen>& GetScrollScreen() const { return _scrollScreen; }
+    [[nodiscard]] Node& DialogLayer() const { return *_dialogLayer; }
+
+    /// Switches the layers under the dialogs off or on. While a tutorial runs, only its own calls count.
+    void SetLayersBlocked(bool needBlock, bool fromTutorController = false);
+
+    /// Screen points are pixels from the lower left corner. Input already comes in world points.
+    static Vec2 WorldToScreenPoint(Vec2 inputPos);
+    static Vec2 ScreenToWorldPoint(Vec2 inputPos);
+    /// A still picture of the scene's background, as large as the screen.
+    static SpriteRef GetBackScreenshot();
+
+private:
+    void Bind(Bindings& bindings) override;
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+    Ref<MenuBoard> _menuBoard;
+    Ref<GameBoard> _gameBoard;
+    Ref<ScrollScreen> _scrollScreen;
+    Ref<Node> _background;
+    Ref<Node> _dialogLayer;
+    Ref<Group> _dialogFadeCg;
+    std::vector<Ref<Group>> _blockedLayerByDlg;
+};
+
+}  // namespace lake
