@@ -6,7 +6,7 @@
 namespace lake {
 
 /// From back to front.
-enum class SortingLayer { Background, Default, CardLayer, HudLayer, DialogLayer, Overlay };
+enum class SortingLayer { Background, Default, ViewBuildingLayer, CardLayer, InterfaceLayer, DialogLayer, Overlay };
 
 /// A place in the drawing order, which is also the order in which widgets get a tap.
 struct Sorting {
