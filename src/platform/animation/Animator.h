@@ -37,6 +37,8 @@ private:
     void Bind(Bindings& bindings) override;
     void OnCreate() override;
 
+    /// Takes the authored pose, once; false without an animator file.
+    bool Prepare();
     void Step(float seconds);
     void TakeTriggers();
     void Enter(const AnimatorState& state, float blendTime);
@@ -44,15 +46,17 @@ private:
     void FireOwedEvents();
     void ShowPose();
     void SendClipEvent(const std::string& name);
-    [[nodiscard]] Component* FindListener(const std::string& name) const;
-    [[nodiscard]] bool IsNamed(std::string_view pattern, std::string_view name) const;
+    /// With "{name}" replaced by the node's name.
+    [[nodiscard]] std::string OwnName(std::string name) const;
     [[nodiscard]] const AnimatorState* FindState(std::string_view name) const;
 
     std::shared_ptr<const AnimatorData> _data;
     std::vector<AnimatedProperty> _properties;
+    std::vector<SpriteRef> _sprites;
     std::vector<std::string> _pendingTriggers;
     const AnimatorState* _startState = nullptr;
     const AnimatorState* _state = nullptr;
+    float _startPhase = 0;
     float _time = 0;
     float _blendTime = 0;
     float _blendElapsed = 0;

@@ -35,10 +35,10 @@ public:
     /// The fingers that are down, oldest first.
     static std::span<const Touch> Touches() { return Get()._touches; }
     /// Where the pointer is, or last was.
-    static Vec2 PointerPosition() { return Get()._pointerPosition; }
-    static bool IsPointerDown() { return Get()._pointerIsDown; }
-    static bool PointerWentDown() { return Get()._pointerWentDown; }
-    static bool PointerWentUp() { return Get()._pointerWentUp; }
+    static Vec2 PointerPosition() { return Get()._gamePointer.position; }
+    static bool IsPointerDown() { return Get()._gamePointer.isDown; }
+    static bool PointerWentDown() { return Get()._gamePointer.wentDown; }
+    static bool PointerWentUp() { return Get()._gamePointer.wentUp; }
     static bool KeyWentDown(Key key);
     /// This frame's events, in order.
     static std::span<const InputEvent> Events() { return Get()._events; }
@@ -71,11 +71,9 @@ private:
     int _pointerFinger = 0;
     bool _widgetsOnly = false;
 
+    // What the game is shown of the two above.
     std::vector<Touch> _touches;
-    Vec2 _pointerPosition{};
-    bool _pointerIsDown = false;
-    bool _pointerWentDown = false;
-    bool _pointerWentUp = false;
+    Pointer _gamePointer;
 };
 
 }  // namespace lake

@@ -26,7 +26,6 @@ public:
 
     /// Runs the handler that `Bindings::Event` gave this name; false when there is none.
     bool SendEvent(std::string_view name);
-    [[nodiscard]] bool HasEvent(std::string_view name) const;
 
 private:
     friend class Bindings;

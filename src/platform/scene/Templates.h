@@ -41,6 +41,7 @@ public:
 
 private:
     friend Node* Instantiate(std::string_view path, Node& parent);
+    friend void LoadTemplateAsync(std::string_view path, Callback<bool> onLoaded);
 
     const TemplateElement* Load(std::string_view path);
 

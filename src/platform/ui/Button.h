@@ -29,6 +29,7 @@ public:
 
 private:
     void Bind(Bindings& bindings) override;
+    void OnCreate() override;
     void OnDisable() override;
 
     void SetPressed(bool pressed);

@@ -5,6 +5,8 @@
 
 namespace lake {
 
+class Text;
+
 /// Sizes or places nodes by their content. It runs in every late frame while it is enabled.
 class Layout : public Component {
 public:
@@ -59,6 +61,7 @@ private:
     void Bind(Bindings& bindings) override;
     void Arrange() override;
 
+    Ref<Text> _text;
     bool _width = true;
     bool _height = false;
     float _maxWidth = 1000;

@@ -23,6 +23,7 @@ private:
     void Press();
     void Move();
     void Release();
+    void CancelPress();
     void EndDrag();
 
     PointerEvent _event;

@@ -1,0 +1,84 @@
+#include "platform/physics/BoxCollider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/Bindings.h"
+#include "platform/scene/World.h"
+
+namespace lake {
+
+namespace {
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+/// Whether one of the sides of `a` has all of `b` beyond it.
+bool HasSeparatingSide(const Quad& a, const Quad& b) {
+    for (const Vec2 side : {a[1] - a[0], a[2] - a[1]}) {
+        const auto extent = [side](const Quad& quad) {
+            return std::minmax({Cross(side, quad[0]), Cross(side, quad[1]), Cross(side, quad[2]), Cross(side, quad[3])});
+        };
+        const auto [lowA, highA] = extent(a);
+        const auto [lowB, highB] = extent(b);
+        if (highA < lowB || highB < lowA) return true;
+    }
+    return false;
+}
+
+float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float lengthSquared = glm::dot(along, along);
+    const float share = lengthSquared > 0 ? std::clamp(glm::dot(point - from, along) / lengthSquared, 0.f, 1.f) : 0;
+    return glm::distance(point, from + along * share);
+}
+
+bool SweptCircleMeets(const Quad& quad, Vec2 from, Vec2 to, float radius) {
+    if (QuadsTouch(quad, {from, to, to, from})) return true;
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        const Vec2 corner = quad[i];
+        const Vec2 next = quad[(i + 1) % quad.size()];
+        const float gap = std::min({DistanceToSegment(from, corner, next), DistanceToSegment(to, corner, next),
+                                    DistanceToSegment(corner, from, to)});
+        if (gap <= radius) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool QuadsTouch(const Quad& a, const Quad& b) {
+    // Most pairs lie far apart; this also decides for boxes that have shrunk to a point and have no sides.
+    const float reach = glm::distance(a[0], a[2]) + glm::distance(b[0], b[2]);
+    if (glm::distance(a[0] + a[2], b[0] + b[2]) > reach + 0.01f) return false;
+    return !HasSeparatingSide(a, b) && !HasSeparatingSide(b, a);
+}
+
+Quad BoxCollider::Corners() const {
+    const Transform& toWorld = GetNode().ToWorld();
+    const Vec2 center = toWorld.Apply(Offset);
+    const Vec2 right = toWorld.xAxis * (Size.x / 2);
+    const Vec2 up = toWorld.yAxis * (Size.y / 2);
+    return {center - right - up, center + right - up, center + right + up, center - right + up};
+}
+
+bool BoxCollider::Touches(const BoxCollider& other) const {
+    return IsRunning() && other.IsRunning() && QuadsTouch(Corners(), other.Corners());
+}
+
+bool BoxCollider::Contains(Vec2 point) const { return QuadsTouch(Corners(), {point, point, point, point}); }
+
+void BoxCollider::Bind(Bindings& bindings) {
+    bindings.Value("box", Size);
+    bindings.Value("offset", Offset);
+    bindings.Value("layer", Layer);
+}
+
+std::vector<BoxCollider*> CircleCast(Vec2 from, float radius, Vec2 move, std::string_view layer) {
+    std::vector<BoxCollider*> hits = World::Get().Root().GetAllInChildren<BoxCollider>();
+    std::erase_if(hits, [&](const BoxCollider* box) {
+        return !box->IsRunning() || box->Layer != layer || !SweptCircleMeets(box->Corners(), from, from + move, radius);
+    });
+    return hits;
+}
+
+}  // namespace lake

@@ -1,0 +1,123 @@
+#include "platform/scene/World.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/scene/Screen.h"
+#include "platform/scene/Templates.h"
+#include "platform/scene/Time.h"
+
+namespace lake {
+
+namespace {
+
+/// After a very long frame the fixed steps give up on the rest instead of making the next frame longer still.
+constexpr float kMaxFixedBacklog = 1.f / 3;
+
+}  // namespace
+
+World::World(Vec2 screenSize, std::uint64_t seed)
+    : SafeArea{screenSize * -0.5f, screenSize * 0.5f},
+      SharedRandom(seed),
+      CosmeticRandom(seed + 1),
+      _root(new Node),
+      _sceneRoot(_root->AddChild("")) {
+    _root->SetSize(screenSize);
+    _sceneRoot->SetSize(screenSize);
+}
+
+World::~World() = default;
+
+void World::BeginFrame(float seconds) {
+    FrameClock.unscaledDelta = seconds;
+    FrameClock.delta = seconds * FrameClock.scale;
+    FrameClock.now += FrameClock.delta;
+    ++FrameClock.frame;
+
+    if (_sceneToLoad.empty()) return;
+    for (Node* node : _sceneRoot->Children()) node->DestroyImmediately();
+    _sceneName = std::exchange(_sceneToLoad, {});
+    Instantiate("Scenes/" + _sceneName, *_sceneRoot);
+}
+
+void World::RunFixedSteps() {
+    _fixedTimeLeft = std::min(_fixedTimeLeft + FrameClock.delta, kMaxFixedBacklog * std::max(FrameClock.scale, 1.f));
+    while (_fixedTimeLeft >= Time::kFixedStep) {
+        _fixedTimeLeft -= Time::kFixedStep;
+        Run(_fixedSteppers, &Component::OnFixedStep, &Component::_wantsFixedStep);
+    }
+}
+
+void World::RunFirstFrames() {
+    // What a first-frame step makes joins the end of the list, and starts in this same pass.
+    for (std::size_t i = 0; i < _unstarted.size(); ++i) {  // NOLINT(modernize-loop-convert)
+        Component* component = _unstarted[i].Get();
+        if (!component || !component->_running) continue;
+        component->_started = true;
+        _fixedSteppers.emplace_back(component);
+        _frameSteppers.emplace_back(component);
+        _lateSteppers.emplace_back(component);
+        component->OnFirstFrame();
+    }
+    std::erase_if(_unstarted, [](const Ref<Component>& component) { return !component || component->_started; });
+}
+
+void World::RunFrame() { Run(_frameSteppers, &Component::OnFrame, &Component::_wantsFrame); }
+
+void World::RunLateFrame() { Run(_lateSteppers, &Component::OnLateFrame, &Component::_wantsLateFrame); }
+
+void World::EndFrame() {
+    DestroyRequested();
+    _destroyed.clear();
+}
+
+void World::SendFocus(bool hasFocus) {
+    for (Component* component : _root->GetAllInChildren<Component>()) {
+        if (component->_running) component->OnFocusChanged(hasFocus);
+    }
+}
+
+void World::Clear() {
+    for (Node* node : _root->Children()) {
+        if (node != _sceneRoot) node->DestroyImmediately();
+    }
+    for (Node* node : _sceneRoot->Children()) node->DestroyImmediately();
+    EndFrame();
+}
+
+void World::Enlist(Component& component) { _unstarted.emplace_back(component); }
+
+void World::Run(ComponentList& list, void (Component::*hook)(), bool Component::*wanted) {
+    // Only the first-frame pass adds to these lists, so a hook can't disturb the walk.
+    bool hasLeavers = false;
+    for (const Ref<Component>& entry : list) {
+        Component* component = entry.Get();
+        if (component && component->_running) (component->*hook)();
+        hasLeavers = hasLeavers || !component || !(component->*wanted);
+    }
+    if (hasLeavers) std::erase_if(list, [&](const Ref<Component>& entry) { return !entry || !((*entry).*wanted); });
+}
+
+void World::DestroyRequested() {
+    while (!_toDestroy.empty()) {
+        for (const Ref<Node>& node : std::exchange(_toDestroy, {})) {
+            if (node) node->DestroyImmediately();
+        }
+    }
+}
+
+Random& Random::Shared() { return World::Get().SharedRandom; }
+Random& Random::Cosmetic() { return World::Get().CosmeticRandom; }
+
+float Time::Delta() { return World::Get().FrameClock.delta; }
+float Time::UnscaledDelta() { return World::Get().FrameClock.unscaledDelta; }
+double Time::Now() { return World::Get().FrameClock.now; }
+std::int64_t Time::FrameCount() { return World::Get().FrameClock.frame; }
+float Time::Scale() { return World::Get().FrameClock.scale; }
+void Time::SetScale(float scale) { World::Get().FrameClock.scale = std::max(scale, 0.f); }
+
+Vec2 Screen::Size() { return World::Get().Root().Size(); }
+Rect Screen::Bounds() { return World::Get().Root().LocalRect(); }
+Rect Screen::SafeArea() { return World::Get().SafeArea; }
+
+}  // namespace lake
