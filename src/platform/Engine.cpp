@@ -77,7 +77,9 @@ struct Engine::Systems {
 Engine::Engine(EngineOptions options, Services& services)
     : _services(services), _systems(std::make_unique<Systems>(std::move(options))) {}
 
-Engine::~Engine() { _systems->world.Clear(); }
+Engine::~Engine() {
+    _systems->world.Clear();
+}
 
 void Engine::RunFrame(float seconds) {
     if (!_hasFocus) return;

@@ -16,7 +16,9 @@ class Node;
 
 enum class Property { X, Y, ScaleX, ScaleY, Angle, Width, Height, Alpha, Color, Fill, Active, Emit, Sprite };
 
-constexpr bool ChangesInSteps(Property property) { return property >= Property::Active; }
+constexpr bool ChangesInSteps(Property property) {
+    return property >= Property::Active;
+}
 
 /// Numbers use x alone, colours all four parts; a sprite is an index into its animator's list.
 using PropertyValue = glm::vec4;

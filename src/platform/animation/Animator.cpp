@@ -1,8 +1,8 @@
 #include "platform/animation/Animator.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "platform/animation/AnimatorData.h"
 #include "platform/animation/AnimatorRunner.h"
@@ -79,7 +79,9 @@ void Animator::SetTrigger(std::string_view name) {
     _pendingTriggers.emplace_back(name);
 }
 
-void Animator::ResetTrigger(std::string_view name) { std::erase(_pendingTriggers, name); }
+void Animator::ResetTrigger(std::string_view name) {
+    std::erase(_pendingTriggers, name);
+}
 
 void Animator::Play(std::string_view state) {
     if (!Prepare()) return;
@@ -89,7 +91,9 @@ void Animator::Play(std::string_view state) {
     ShowPose();
 }
 
-std::string Animator::StateName() const { return _state ? OwnName(_state->name) : ""; }
+std::string Animator::StateName() const {
+    return _state ? OwnName(_state->name) : "";
+}
 
 std::optional<float> Animator::ClipLength(std::string_view clip) const {
     if (!_data) return std::nullopt;

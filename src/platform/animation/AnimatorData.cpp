@@ -1,9 +1,9 @@
 #include "platform/animation/AnimatorData.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
+
+#include <fmt/format.h>
 
 #include "platform/base/Diagnostics.h"
 #include "platform/base/Parse.h"

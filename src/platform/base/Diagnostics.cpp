@@ -30,6 +30,8 @@ void ReportMissing(std::string what) {
     missing.push_back(std::move(what));
 }
 
-Problems TakeProblems() { return std::exchange(Noted(), {}); }
+Problems TakeProblems() {
+    return std::exchange(Noted(), {});
+}
 
 }  // namespace lake

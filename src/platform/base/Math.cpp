@@ -8,7 +8,9 @@ namespace lake {
 
 namespace {
 
-float Determinant(const Transform& t) { return t.xAxis.x * t.yAxis.y - t.xAxis.y * t.yAxis.x; }
+float Determinant(const Transform& t) {
+    return t.xAxis.x * t.yAxis.y - t.xAxis.y * t.yAxis.x;
+}
 
 }  // namespace
 
@@ -23,7 +25,9 @@ Rect Transform::Bounds(const Rect& rect) const {
     return {center - half, center + half};
 }
 
-bool Transform::IsFlat() const { return std::abs(Determinant(*this)) < 1e-12f; }
+bool Transform::IsFlat() const {
+    return std::abs(Determinant(*this)) < 1e-12f;
+}
 
 Transform Transform::Inverse() const {
     if (IsFlat()) return {Vec2(0), Vec2(0), Vec2(0)};

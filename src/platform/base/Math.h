@@ -54,8 +54,12 @@ struct Transform {
 };
 
 /// Not clamped, so that an overshooting ease overshoots.
-constexpr float Lerp(float from, float to, float t) { return from + (to - from) * t; }
-inline Vec2 Lerp(Vec2 from, Vec2 to, float t) { return from + (to - from) * t; }
+constexpr float Lerp(float from, float to, float t) {
+    return from + (to - from) * t;
+}
+inline Vec2 Lerp(Vec2 from, Vec2 to, float t) {
+    return from + (to - from) * t;
+}
 constexpr Color Lerp(Color from, Color to, float t) {
     return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
 }

@@ -1,10 +1,10 @@
 #include "platform/base/Object.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
+
+#include <cxxabi.h>
 
 #include "platform/base/Log.h"
 

@@ -54,8 +54,7 @@ public:
     Ref(T* object) : _object(object), _token(object ? static_cast<const Object*>(object)->_token : nullptr) { Hold(); }
     Ref(T& object) : Ref(&object) {}
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(other.Get()) {}
     Ref(const Ref& other) : _object(other._object), _token(other._token) { Hold(); }
     Ref(Ref&& other) noexcept
         : _object(std::exchange(other._object, nullptr)), _token(std::exchange(other._token, nullptr)) {}

@@ -35,7 +35,9 @@ bool Parse(std::string_view text, bool& out) {
     return true;
 }
 
-bool Parse(std::string_view text, int& out) { return ParseWhole(text, out); }
+bool Parse(std::string_view text, int& out) {
+    return ParseWhole(text, out);
+}
 
 bool Parse(std::string_view text, float& out) {
     float value = 0;

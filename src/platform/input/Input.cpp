@@ -60,7 +60,8 @@ void Input::Apply(const InputEvent& event) {
             if (isDown) _fingers.erase(finger);
             if (isPointer) _pointer = {.position = event.position, .wentUp = true};
             return;
-        default: return;
+        default:
+            return;
     }
 }
 

@@ -10,13 +10,16 @@ namespace lake {
 
 namespace {
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 /// Whether one of the sides of `a` has all of `b` beyond it.
 bool HasSeparatingSide(const Quad& a, const Quad& b) {
-    for (const Vec2 side : {a[1] - a[0], a[2] - a[1]}) {
+    for (const Vec2& side : {a[1] - a[0], a[2] - a[1]}) {
         const auto extent = [side](const Quad& quad) {
-            return std::minmax({Cross(side, quad[0]), Cross(side, quad[1]), Cross(side, quad[2]), Cross(side, quad[3])});
+            return std::minmax(
+                {Cross(side, quad[0]), Cross(side, quad[1]), Cross(side, quad[2]), Cross(side, quad[3])});
         };
         const auto [lowA, highA] = extent(a);
         const auto [lowB, highB] = extent(b);
@@ -65,7 +68,9 @@ bool BoxCollider::Touches(const BoxCollider& other) const {
     return IsRunning() && other.IsRunning() && QuadsTouch(Corners(), other.Corners());
 }
 
-bool BoxCollider::Contains(Vec2 point) const { return QuadsTouch(Corners(), {point, point, point, point}); }
+bool BoxCollider::Contains(Vec2 point) const {
+    return QuadsTouch(Corners(), {point, point, point, point});
+}
 
 void BoxCollider::Bind(Bindings& bindings) {
     bindings.Value("box", Size);

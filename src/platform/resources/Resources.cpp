@@ -25,7 +25,9 @@ Resources::Resources(const std::vector<fs::path>& folders) {
     }
 }
 
-bool Resources::Has(std::string_view path) { return Get()._files.contains(ToLowerAscii(path)); }
+bool Resources::Has(std::string_view path) {
+    return Get()._files.contains(ToLowerAscii(path));
+}
 
 std::optional<fs::path> Resources::Locate(std::string_view path) {
     const auto found = Get()._files.find(ToLowerAscii(path));

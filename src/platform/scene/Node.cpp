@@ -92,7 +92,9 @@ Node* Node::FindDescendant(std::string_view name) const {
     return nullptr;
 }
 
-bool Node::IsUnder(const Node& ancestor) const { return this == &ancestor || (_parent && _parent->IsUnder(ancestor)); }
+bool Node::IsUnder(const Node& ancestor) const {
+    return this == &ancestor || (_parent && _parent->IsUnder(ancestor));
+}
 
 std::string Node::Path() const {
     const std::string above = _parent ? _parent->Path() : "";
@@ -129,7 +131,9 @@ void Node::MarkActivity() {
     for (const auto& child : _children) child->MarkActivity();
 }
 
-void Node::Destroy() { World::Get()._toDestroy.emplace_back(this); }
+void Node::Destroy() {
+    World::Get()._toDestroy.emplace_back(this);
+}
 
 void Node::DestroyAfter(float seconds) {
     DelayedCall(*this, seconds, [this] { Destroy(); });

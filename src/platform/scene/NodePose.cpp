@@ -17,16 +17,22 @@ void Node::SetScale(Vec2 scale) {
     InvalidatePose();
 }
 
-Vec2 Node::WorldScale() const { return _parent ? _parent->WorldScale() * _scale : _scale; }
+Vec2 Node::WorldScale() const {
+    return _parent ? _parent->WorldScale() * _scale : _scale;
+}
 
 void Node::SetLocalAngle(float degrees) {
     _angle = WrapAngle(degrees);
     InvalidatePose();
 }
 
-float Node::Angle() const { return _parent ? WrapAngle(_parent->Angle() + _angle) : _angle; }
+float Node::Angle() const {
+    return _parent ? WrapAngle(_parent->Angle() + _angle) : _angle;
+}
 
-void Node::SetAngle(float degrees) { SetLocalAngle(_parent ? degrees - _parent->Angle() : degrees); }
+void Node::SetAngle(float degrees) {
+    SetLocalAngle(_parent ? degrees - _parent->Angle() : degrees);
+}
 
 const Transform& Node::ToWorld() const {
     if (_poseIsStale) {

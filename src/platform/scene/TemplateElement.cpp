@@ -1,10 +1,10 @@
 #include "platform/scene/TemplateElement.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <map>
+
+#include <fmt/format.h>
 
 #include "platform/base/Diagnostics.h"
 #include "platform/resources/XmlResource.h"
@@ -142,7 +142,9 @@ void TemplateElement::ReportFault(const std::string& problem) const {
     ReportMissing(fmt::format("{}: {}: {}", place, kind, problem));
 }
 
-std::string TemplateFile(std::string_view path) { return fmt::format("templates/{}.xml", path); }
+std::string TemplateFile(std::string_view path) {
+    return fmt::format("templates/{}.xml", path);
+}
 
 std::optional<TemplateElement> ReadTemplate(std::string_view path) {
     std::optional<TemplateElement> root = TemplateReader(path, nullptr).Read({}, "");

@@ -140,7 +140,9 @@ Templates::Templates(ComponentRegistry components) : _components(std::move(compo
 
 Templates::~Templates() = default;
 
-bool Templates::Has(std::string_view path) { return Resources::Has(TemplateFile(path)); }
+bool Templates::Has(std::string_view path) {
+    return Resources::Has(TemplateFile(path));
+}
 
 void Templates::Check(std::string_view path) {
     if (const TemplateElement* element = Load(path)) {

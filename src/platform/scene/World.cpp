@@ -62,9 +62,13 @@ void World::RunFirstFrames() {
     std::erase_if(_unstarted, [](const Ref<Component>& component) { return !component || component->_started; });
 }
 
-void World::RunFrame() { Run(_frameSteppers, &Component::OnFrame, &Component::_wantsFrame); }
+void World::RunFrame() {
+    Run(_frameSteppers, &Component::OnFrame, &Component::_wantsFrame);
+}
 
-void World::RunLateFrame() { Run(_lateSteppers, &Component::OnLateFrame, &Component::_wantsLateFrame); }
+void World::RunLateFrame() {
+    Run(_lateSteppers, &Component::OnLateFrame, &Component::_wantsLateFrame);
+}
 
 void World::EndFrame() {
     DestroyRequested();
@@ -85,7 +89,9 @@ void World::Clear() {
     EndFrame();
 }
 
-void World::Enlist(Component& component) { _unstarted.emplace_back(component); }
+void World::Enlist(Component& component) {
+    _unstarted.emplace_back(component);
+}
 
 void World::Run(ComponentList& list, void (Component::*hook)(), bool Component::*wanted) {
     // Only the first-frame pass adds to these lists, so a hook can't disturb the walk.
@@ -106,18 +112,40 @@ void World::DestroyRequested() {
     }
 }
 
-Random& Random::Shared() { return World::Get().SharedRandom; }
-Random& Random::Cosmetic() { return World::Get().CosmeticRandom; }
+Random& Random::Shared() {
+    return World::Get().SharedRandom;
+}
+Random& Random::Cosmetic() {
+    return World::Get().CosmeticRandom;
+}
 
-float Time::Delta() { return World::Get().FrameClock.delta; }
-float Time::UnscaledDelta() { return World::Get().FrameClock.unscaledDelta; }
-double Time::Now() { return World::Get().FrameClock.now; }
-std::int64_t Time::FrameCount() { return World::Get().FrameClock.frame; }
-float Time::Scale() { return World::Get().FrameClock.scale; }
-void Time::SetScale(float scale) { World::Get().FrameClock.scale = std::max(scale, 0.f); }
+float Time::Delta() {
+    return World::Get().FrameClock.delta;
+}
+float Time::UnscaledDelta() {
+    return World::Get().FrameClock.unscaledDelta;
+}
+double Time::Now() {
+    return World::Get().FrameClock.now;
+}
+std::int64_t Time::FrameCount() {
+    return World::Get().FrameClock.frame;
+}
+float Time::Scale() {
+    return World::Get().FrameClock.scale;
+}
+void Time::SetScale(float scale) {
+    World::Get().FrameClock.scale = std::max(scale, 0.f);
+}
 
-Vec2 Screen::Size() { return World::Get().Root().Size(); }
-Rect Screen::Bounds() { return World::Get().Root().LocalRect(); }
-Rect Screen::SafeArea() { return World::Get().SafeArea; }
+Vec2 Screen::Size() {
+    return World::Get().Root().Size();
+}
+Rect Screen::Bounds() {
+    return World::Get().Root().LocalRect();
+}
+Rect Screen::SafeArea() {
+    return World::Get().SafeArea;
+}
 
 }  // namespace lake

@@ -52,9 +52,12 @@ float Eased(Ease ease, float t) {
     const auto index = static_cast<std::size_t>(ease) - 1;
     const auto in = kFamilies[index / kForms.size()].in;
     switch (index % kForms.size()) {
-        case 0: return in(t);
-        case 1: return 1 - in(1 - t);
-        default: return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+        case 0:
+            return in(t);
+        case 1:
+            return 1 - in(1 - t);
+        default:
+            return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
     }
 }
 

@@ -119,11 +119,17 @@ Tween TweenAnchoredPosition(Node& node, Vec2 to, float time) {
     return DriveNode(node, to, time, &Node::AnchoredPosition, &Node::SetAnchoredPosition);
 }
 
-Tween TweenScale(Node& node, Vec2 to, float time) { return DriveNode(node, to, time, &Node::Scale, &Node::SetScale); }
+Tween TweenScale(Node& node, Vec2 to, float time) {
+    return DriveNode(node, to, time, &Node::Scale, &Node::SetScale);
+}
 
-Tween TweenScale(Node& node, float to, float time) { return TweenScale(node, Vec2(to), time); }
+Tween TweenScale(Node& node, float to, float time) {
+    return TweenScale(node, Vec2(to), time);
+}
 
-Tween TweenSize(Node& node, Vec2 to, float time) { return DriveNode(node, to, time, &Node::Size, &Node::SetSize); }
+Tween TweenSize(Node& node, Vec2 to, float time) {
+    return DriveNode(node, to, time, &Node::Size, &Node::SetSize);
+}
 
 Tween TweenAngle(Node& node, float to, float time) {
     return Drive(
@@ -131,9 +137,13 @@ Tween TweenAngle(Node& node, float to, float time) {
         [&node](float angle) { node.SetAngle(angle); });
 }
 
-Tween TweenAlpha(Group& group, float to, float time) { return DriveAlpha(group, group.Alpha, to, time); }
+Tween TweenAlpha(Group& group, float to, float time) {
+    return DriveAlpha(group, group.Alpha, to, time);
+}
 
-Tween TweenAlpha(Graphic& graphic, float to, float time) { return DriveAlpha(graphic, graphic.Tint.a, to, time); }
+Tween TweenAlpha(Graphic& graphic, float to, float time) {
+    return DriveAlpha(graphic, graphic.Tint.a, to, time);
+}
 
 Tween TweenColor(Graphic& graphic, Color to, float time) {
     const Tween tween = Drive(
@@ -149,6 +159,8 @@ void CancelAndCompleteTweens(const Object& object) {
     for (const Tween& tween : TweenRunner::Get().TweensOf(object)) tween.CancelAndComplete();
 }
 
-bool IsTweening(const Object& object) { return !TweenRunner::Get().TweensOf(object).empty(); }
+bool IsTweening(const Object& object) {
+    return !TweenRunner::Get().TweensOf(object).empty();
+}
 
 }  // namespace lake

@@ -13,15 +13,25 @@ void Button::SetInteractive(bool interactive) {
     ShowState();
 }
 
-bool Button::AnswersTaps() const { return IsRunning() && _interactive && WidgetStateOf(GetNode()).interactive; }
+bool Button::AnswersTaps() const {
+    return IsRunning() && _interactive && WidgetStateOf(GetNode()).interactive;
+}
 
-void Button::OnPointerDown(const PointerEvent&) { SetPressed(true); }
+void Button::OnPointerDown(const PointerEvent&) {
+    SetPressed(true);
+}
 
-void Button::OnPointerUp(const PointerEvent&) { SetPressed(false); }
+void Button::OnPointerUp(const PointerEvent&) {
+    SetPressed(false);
+}
 
-void Button::OnPointerCancel() { SetPressed(false); }
+void Button::OnPointerCancel() {
+    SetPressed(false);
+}
 
-void Button::OnPointerClick(const PointerEvent&) { Clicked.Emit(); }
+void Button::OnPointerClick(const PointerEvent&) {
+    Clicked.Emit();
+}
 
 void Button::Bind(Bindings& bindings) {
     bindings.OptionalLink("face", _face);
@@ -30,9 +40,13 @@ void Button::Bind(Bindings& bindings) {
     bindings.Value("interactive", _interactive);
 }
 
-void Button::OnCreate() { ShowState(); }
+void Button::OnCreate() {
+    ShowState();
+}
 
-void Button::OnDisable() { SetPressed(false); }
+void Button::OnDisable() {
+    SetPressed(false);
+}
 
 void Button::SetPressed(bool pressed) {
     _pressed = pressed;

@@ -52,7 +52,9 @@ void InputField::Bind(Bindings& bindings) {
     bindings.Value("characterLimit", CharacterLimit);
 }
 
-void InputField::OnCreate() { ShowText(); }
+void InputField::OnCreate() {
+    ShowText();
+}
 
 void InputField::OnFrame() {
     if (!_editing) return;

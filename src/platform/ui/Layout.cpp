@@ -11,7 +11,9 @@ namespace lake {
 namespace {
 
 /// The share of the free room that lies before the content.
-float ShareBefore(LineLayout::Alignment alignment) { return static_cast<float>(alignment) / 2; }
+float ShareBefore(LineLayout::Alignment alignment) {
+    return static_cast<float>(alignment) / 2;
+}
 
 }  // namespace
 
@@ -22,7 +24,9 @@ void Layout::Rebuild(Node& node) {
     }
 }
 
-void Layout::OnLateFrame() { Arrange(); }
+void Layout::OnLateFrame() {
+    Arrange();
+}
 
 void LineLayout::Bind(Bindings& bindings) {
     bindings.Value("spacing", Spacing);

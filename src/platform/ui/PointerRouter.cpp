@@ -59,7 +59,9 @@ Node* PointerRouter::WidgetAt(Vec2 point) {
     return topmost;
 }
 
-Button* PointerRouter::SelectedButton() { return Get()._selected.Get(); }
+Button* PointerRouter::SelectedButton() {
+    return Get()._selected.Get();
+}
 
 void PointerRouter::RunFrame() {
     const Input::Pointer pointer = Input::Get().WidgetPointer();

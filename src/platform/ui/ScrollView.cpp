@@ -22,7 +22,9 @@ constexpr float kWheelStep = 140;
 
 }  // namespace
 
-float ScrollView::VerticalPosition() const { return MaxOffset() > 0 ? 1 - Offset() / MaxOffset() : 1; }
+float ScrollView::VerticalPosition() const {
+    return MaxOffset() > 0 ? 1 - Offset() / MaxOffset() : 1;
+}
 
 void ScrollView::SetVerticalPosition(float position) {
     if (!_content) return;
@@ -45,7 +47,9 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     SetOffset(Lerp(std::clamp(wanted, 0.f, MaxOffset()), wanted, kOverpull));
 }
 
-void ScrollView::OnDragEnd(const PointerEvent&) { _dragging = false; }
+void ScrollView::OnDragEnd(const PointerEvent&) {
+    _dragging = false;
+}
 
 bool ScrollView::OnWheel(float notches) {
     StopMovement();
@@ -53,7 +57,9 @@ bool ScrollView::OnWheel(float notches) {
     return true;
 }
 
-void ScrollView::Bind(Bindings& bindings) { bindings.Link("content", _content); }
+void ScrollView::Bind(Bindings& bindings) {
+    bindings.Link("content", _content);
+}
 
 void ScrollView::OnLateFrame() {
     const float seconds = Time::UnscaledDelta();
@@ -76,7 +82,9 @@ float ScrollView::Offset() const {
     return _content->LocalPosition().y + _content->LocalRect().max.y - _content->Parent()->LocalRect().max.y;
 }
 
-float ScrollView::MaxOffset() const { return _content ? std::max(_content->Size().y - GetNode().Size().y, 0.f) : 0; }
+float ScrollView::MaxOffset() const {
+    return _content ? std::max(_content->Size().y - GetNode().Size().y, 0.f) : 0;
+}
 
 void ScrollView::SetOffset(float offset) {
     const float shift = offset - Offset();

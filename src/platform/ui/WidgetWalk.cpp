@@ -51,7 +51,9 @@ void Walk(Node& node, const WidgetState& above, const std::function<bool(Node&, 
 
 }  // namespace
 
-WidgetState WidgetStateOf(const Node& node) { return Including(node, StateAbove(node)); }
+WidgetState WidgetStateOf(const Node& node) {
+    return Including(node, StateAbove(node));
+}
 
 void WalkWidgets(Node& top, const std::function<bool(Node&, const WidgetState&)>& visit) {
     Walk(top, StateAbove(top), visit);
