@@ -18,8 +18,8 @@ class Placement:
 @dataclass
 class Page:
     placements: list[Placement] = field(default_factory=list)
-#The largest empty rectangles, as left, top, right, bottom.They may overlap.
-#The last sprite of a row or column needs no gap, hence the extra room.
+    # The largest empty rectangles, as left, top, right, bottom. They may overlap.
+    # The last sprite of a row or column needs no gap, hence the extra room.
     _free: list = field(default_factory=lambda: [(0, 0, PAGE_SIZE + GAP, PAGE_SIZE + GAP)])
 
     @property

@@ -50,6 +50,4 @@ def in_natural_order(sources: dict[str, Path]) -> dict[str, Path]:
         folder, _, stem = name.rpartition("/")
         return folder, re.sub(r"\d+", lambda digits: digits.group().zfill(6), stem)
 
-    return {
-name: sources[name] for name in sorted(sources, key=key)
-}
+    return {name: sources[name] for name in sorted(sources, key=key)}

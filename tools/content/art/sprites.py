@@ -55,7 +55,7 @@ def load_sprite(name: str, path: Path) -> Sprite:
     if borders and (borders[0] + borders[2] > width or borders[1] + borders[3] > height):
         raise ArtError(f"{path}: the borders of data-slice overlap")
 
-#A picture too large for a page is rasterized smaller; its design size stays.
+    # A picture too large for a page is rasterized smaller; its design size stays.
     resolution = min(resolution, PAGE_SIZE / max(width, height))
     pixels = (max(1, round(width * resolution)), max(1, round(height * resolution)))
     root.set("width", str(pixels[0]))
@@ -73,9 +73,9 @@ def _numbers(root, attribute, count, path):
     if text is None:
         return None
     try:
-        numbers
-= tuple(map(float, text.split())) except ValueError
-    : numbers = () if len (numbers) != count or
-                min(numbers) <
-                    0 : raise ArtError(
-                            f '{path}: {attribute}="{text}" must be {count} number(s), none negative') return numbers
+        numbers = tuple(map(float, text.split()))
+    except ValueError:
+        numbers = ()
+    if len(numbers) != count or min(numbers) < 0:
+        raise ArtError(f'{path}: {attribute}="{text}" must be {count} number(s), none negative')
+    return numbers
