@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/Component.h"
 
@@ -22,16 +23,31 @@ public:
     void PlayOneShot(const AudioClipRef& clip);
     void Stop();
     void SetPaused(bool paused);
-    /// Goes by the frame's clock, so it answers alike with and without an audio device.
+    /// About the clip given to `Play`. Goes by the frame's clock, so it answers alike with and without an audio device.
     [[nodiscard]] bool IsPlaying() const;
 
     [[nodiscard]] float Volume() const { return _volume; }
     void SetVolume(float volume);
 
 private:
-    void Bind(Bindings& bindings) override;
+    struct Voice {
+        AudioClipRef clip;
+        /// The device's name for it.
+        int id = 0;
+        float secondsLeft = 0;
+        bool isOneShot = false;
+    };
 
+    void Bind(Bindings& bindings) override;
+    void OnFrame() override;
+    void OnDisable() override { Stop(); }
+    void OnDestroy() override { Stop(); }
+
+    void Start(AudioClipRef clip, bool isOneShot);
+
+    std::vector<Voice> _voices;
     float _volume = 1;
+    bool _paused = false;
 };
 
 }  // namespace lake

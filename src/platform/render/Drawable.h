@@ -15,8 +15,12 @@ public:
     /// Its own place in the drawing order; without one it goes with its canvas.
     std::optional<Sorting> OwnSorting;
 
-    /// The painter already carries the groups' alpha and the masks' clip.
+    /// The painter already carries the node's pose, the groups' alpha and the masks' clip.
     virtual void Draw(Painter& painter) = 0;
+
+protected:
+    /// Reads `OwnSorting` from the attributes "layer" and "order".
+    void BindOwnSorting(Bindings& bindings);
 };
 
 }  // namespace lake

@@ -26,6 +26,9 @@ struct Sprite {
 
 using SpriteRef = std::shared_ptr<const Sprite>;
 
+/// All of a picture, in shares from its top left.
+inline const Rect kWholeSprite{{0, 0}, {1, 1}};
+
 /// Null, and reported, when there is no such sprite. The pixels are not needed until something draws it.
 SpriteRef LoadSprite(std::string_view name);
 [[nodiscard]] bool HasSprite(std::string_view name);

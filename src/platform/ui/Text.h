@@ -1,14 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "platform/text/TextLayout.h"
 #include "platform/ui/Graphic.h"
 
 namespace lake {
-
-enum class FontWeight { Bold, Black };
-enum class TextAlign { Left, Center, Right };
-enum class TextVerticalAlign { Top, Middle, Bottom };
 
 /// How far a character moves the pen, and how high its ink is.
 struct GlyphMetrics {
@@ -56,7 +55,17 @@ public:
 private:
     void Bind(Bindings& bindings) override;
 
+    [[nodiscard]] TextFormat FormatFor(Vec2 box) const;
+    [[nodiscard]] const ShapedText& Shaped() const;
+    [[nodiscard]] const TextLayout& LaidOut() const;
+
     std::string _text;
+
+    // Each is made when it is first needed, and again once what it was made for has changed.
+    mutable ShapedText _shaped;
+    mutable std::optional<std::pair<FontWeight, bool>> _shapedFor;
+    mutable TextLayout _layout;
+    mutable std::optional<TextFormat> _layoutFor;
 };
 
 }  // namespace lake

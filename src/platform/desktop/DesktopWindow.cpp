@@ -1,0 +1,168 @@
+#include "platform/desktop/DesktopWindow.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "platform/Engine.h"
+#include "platform/desktop/SdlGraphicsDevice.h"
+#include "platform/desktop/WindowInput.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Screen.h"
+#include "platform/services/Services.h"
+
+namespace lake {
+namespace {
+
+using FrameClock = std::chrono::steady_clock;
+
+constexpr std::chrono::nanoseconds kFramePeriod{1'000'000'000 / 60};
+/// After a longer stall the game goes on from where it was instead of leaping ahead.
+constexpr float kLongestFrame = 0.1f;
+constexpr int kIdleMilliseconds = 500;
+/// Leaves room for a title bar.
+constexpr float kShareOfDisplay = 0.92f;
+/// The widths of the screen's shape that have a whole height are multiples of this.
+constexpr int kWidthStep = 9;
+constexpr int kSmallestWidth = 180;
+
+int HeightFor(int width) {
+    return width * Screen::kMinHeight / Screen::kWidth;
+}
+
+SdlPtr<SDL_Window> OpenWindow(const std::string& title) {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_EnableScreenSaver();
+
+    SDL_Rect display{0, 0, Screen::kWidth, Screen::kWidth};
+    SDL_GetDisplayUsableBounds(0, &display);
+    const float fit =
+        std::min(static_cast<float>(display.w) / Screen::kWidth, static_cast<float>(display.h) / Screen::kMinHeight);
+    const int widest = static_cast<int>(std::min(1.0f, fit * kShareOfDisplay) * Screen::kWidth);
+    const int width = std::max(kSmallestWidth, widest / kWidthStep * kWidthStep);
+
+    SdlPtr<SDL_Window> window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                               HeightFor(width),
+                                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) throw std::runtime_error(fmt::format("Can't open a window ({}).", SDL_GetError()));
+    SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, HeightFor(kSmallestWidth));
+    return window;
+}
+
+void SetIcon(SDL_Window& window) {
+    const SpriteRef icon = SpriteLibrary::Get().Load("app/icon");
+    const Bitmap page = icon && icon->texture ? icon->texture->Read(Resolution::Half) : Bitmap{};
+    if (page.IsEmpty()) return;
+    const glm::ivec2 corner = icon->uv.min * Vec2(page.width, page.height);
+    const glm::ivec2 size = icon->uv.Size() * Vec2(page.width, page.height);
+    Bitmap picture(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) std::copy_n(&page.At(corner.x, corner.y + y), size.x, &picture.At(0, y));
+    SDL_SetWindowIcon(&window, ToSurface(picture).get());
+}
+
+}  // namespace
+
+struct DesktopWindow::State {
+    explicit State(const std::string& title) : window(OpenWindow(title)) { SDL_ShowWindow(window.get()); }
+
+    [[nodiscard]] Vec2 WindowSize() const {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window.get(), &width, &height);
+        return glm::max(Vec2(width, height), 1.0f);
+    }
+
+    void FitScreen() {
+        const Vec2 pixels = glm::max(device.WindowPixelSize(), 1.0f);
+        const Vec2 ratio = pixels / Screen::Size();
+        const Vec2 size = glm::max(glm::round(Screen::Size() * std::min(ratio.x, ratio.y)), 1.0f);
+        const Vec2 corner = glm::floor((pixels - size) / 2.0f);
+        device.DrawToWindow({static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(size.x),
+                             static_cast<int>(size.y)});
+
+        const Vec2 toWindow = WindowSize() / pixels;
+        input.SetView(WindowSize(), {corner * toWindow, (corner + size) * toWindow});
+    }
+
+    void Handle(const SDL_Event& event, Engine& engine) {
+        if (event.type == SDL_QUIT) return engine.RequestQuit();
+        if (event.type != SDL_WINDOWEVENT) {
+            if (engine.HasFocus() || event.type == SDL_MOUSEMOTION) input.Handle(event);
+            return;
+        }
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                engine.SetFocus(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                input.Reset();
+                engine.SetFocus(false);
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_EXPOSED:
+                FitScreen();
+                needsDrawing = true;
+                break;
+            default:
+                break;
+        }
+    }
+
+    SdlVideo video{SdlVideo::Output::Display};
+    SdlPtr<SDL_Window> window;
+    SdlGraphicsDevice device{*window, true};
+    WindowInput input;
+    bool needsDrawing = false;
+};
+
+DesktopWindow::DesktopWindow(const std::string& title) : _state(std::make_unique<State>(title)) {}
+
+DesktopWindow::~DesktopWindow() = default;
+
+Vec2 DesktopWindow::ScreenSize() const {
+    const Vec2 window = _state->WindowSize();
+    const int height = 2 * static_cast<int>(std::lround(Screen::kWidth * window.y / window.x / 2));
+    return {Screen::kWidth, std::clamp(height, Screen::kMinHeight, Screen::kMaxHeight)};
+}
+
+void DesktopWindow::Run(Engine& engine) {
+    State& state = *_state;
+    state.FitScreen();
+    SetIcon(*state.window);
+    Renderer renderer(state.device);
+
+    auto lastFrame = FrameClock::now() - kFramePeriod;
+    auto nextFrame = FrameClock::now();
+    while (!engine.IsQuitRequested()) {
+        if (engine.HasFocus()) {
+            std::this_thread::sleep_until(nextFrame);
+        } else {
+            SDL_WaitEventTimeout(nullptr, kIdleMilliseconds);
+            Engine::GetServices().Poll();
+            lastFrame = FrameClock::now() - kFramePeriod;
+        }
+        for (SDL_Event event; SDL_PollEvent(&event);) state.Handle(event, engine);
+
+        if (engine.HasFocus()) {
+            const auto now = FrameClock::now();
+            engine.RunFrame(std::min(std::chrono::duration<float>(now - lastFrame).count(), kLongestFrame));
+            lastFrame = now;
+            nextFrame = std::max(nextFrame + kFramePeriod, now);
+            state.needsDrawing = true;
+        }
+        if (std::exchange(state.needsDrawing, false)) {
+            renderer.Draw();
+            state.device.Present();
+        }
+    }
+}
+
+}  // namespace lake

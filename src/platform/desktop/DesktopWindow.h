@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/base/Math.h"
+
+namespace lake {
+
+class Engine;
+
+/// The game's window and its main loop. It shows the screen as large as fits, between black bars if need be.
+class DesktopWindow {
+public:
+    /// Throws `std::runtime_error`, with a message for the player, when there is no display.
+    explicit DesktopWindow(const std::string& title);
+    ~DesktopWindow();
+
+    /// The screen that suits the shape in which the window opened: for `EngineOptions`.
+    [[nodiscard]] Vec2 ScreenSize() const;
+    /// Runs and draws frames until the window is closed, the program is told to end, or the game asks to quit.
+    void Run(Engine& engine);
+
+private:
+    struct State;
+
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace lake

@@ -1,0 +1,146 @@
+#include "platform/desktop/SdlAudio.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fmt/format.h>
+
+#include "platform/base/Log.h"
+
+namespace lake {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr int kChannels = 24;
+/// The slot after the mixer's channels is its one stream.
+constexpr int kStream = kChannels;
+/// Longer clips are decoded as they play.
+constexpr float kLongestEffect = 15;
+
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+class SdlAudioDevice final : public AudioDevice {
+public:
+    SdlAudioDevice() { Mix_AllocateChannels(kChannels); }
+    ~SdlAudioDevice() override {
+        Mix_HaltChannel(-1);
+        _music.reset();
+        _chunks.clear();
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    int Play(const AudioClip& clip, float volume) override {
+        const int slot = clip.Seconds > kLongestEffect ? StartStream(clip, volume) : StartEffect(clip, volume);
+        if (slot < 0) return 0;
+        _slots.at(slot) = {.voice = ++_lastVoice};
+        ApplyPause(slot);
+        return _lastVoice;
+    }
+
+    void Stop(int voice) override {
+        const int slot = SlotOf(voice);
+        if (slot == kStream) {
+            _music.reset();
+        } else if (slot >= 0) {
+            Mix_HaltChannel(slot);
+        }
+    }
+
+    void SetVolume(int voice, float volume) override {
+        const int slot = SlotOf(voice);
+        if (slot == kStream) {
+            Mix_VolumeMusic(MixerVolume(volume));
+        } else if (slot >= 0) {
+            Mix_Volume(slot, MixerVolume(volume));
+        }
+    }
+
+    void SetPaused(int voice, bool paused) override {
+        const int slot = SlotOf(voice);
+        if (slot < 0) return;
+        _slots.at(slot).paused = paused;
+        ApplyPause(slot);
+    }
+
+    void SetSuspended(bool suspended) override {
+        _suspended = suspended;
+        for (int slot = 0; slot <= kStream; ++slot) ApplyPause(slot);
+    }
+
+    void Unload(const AudioClip& clip) override { _chunks.erase(clip.File); }
+
+private:
+    struct Slot {
+        int voice = 0;
+        bool paused = false;
+    };
+
+    struct Free {
+        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+        void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+    };
+
+    static int Failed(const AudioClip& clip) {
+        LogWarning(fmt::format("Can't play {}: {}", clip.File.string(), Mix_GetError()));
+        return -1;
+    }
+
+    int StartStream(const AudioClip& clip, float volume) {
+        _music.reset(Mix_LoadMUS(clip.File.c_str()));
+        Mix_VolumeMusic(MixerVolume(volume));
+        return _music && Mix_PlayMusic(_music.get(), 0) == 0 ? kStream : Failed(clip);
+    }
+
+    int StartEffect(const AudioClip& clip, float volume) {
+        auto& chunk = _chunks[clip.File];
+        if (!chunk) chunk.reset(Mix_LoadWAV(clip.File.c_str()));
+        if (!chunk) return Failed(clip);
+        const int channel = Mix_GroupAvailable(-1);
+        if (channel < 0) return -1;
+        Mix_Volume(channel, MixerVolume(volume));
+        return Mix_PlayChannel(channel, chunk.get(), 0);
+    }
+
+    /// Negative once another voice has taken its place.
+    [[nodiscard]] int SlotOf(int voice) const {
+        const auto slot = std::ranges::find(_slots, voice, &Slot::voice);
+        return voice == 0 || slot == _slots.end() ? -1 : static_cast<int>(slot - _slots.begin());
+    }
+
+    void ApplyPause(int slot) const {
+        const bool holds = _suspended || _slots.at(slot).paused;
+        if (slot == kStream) {
+            holds ? Mix_PauseMusic() : Mix_ResumeMusic();
+        } else {
+            holds ? Mix_Pause(slot) : Mix_Resume(slot);
+        }
+    }
+
+    std::map<std::filesystem::path, std::unique_ptr<Mix_Chunk, Free>> _chunks;
+    std::unique_ptr<Mix_Music, Free> _music;
+    std::array<Slot, kChannels + 1> _slots;
+    int _lastVoice = 0;
+    bool _suspended = false;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> OpenAudioDevice() {
+    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (hasDriver && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
+        return std::make_unique<SdlAudioDevice>();
+    }
+    LogInfo(fmt::format("No sound output, so the game runs silent ({})", SDL_GetError()));
+    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+}
+
+}  // namespace lake

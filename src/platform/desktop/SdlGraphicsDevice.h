@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/desktop/Sdl.h"
+#include "platform/render/GraphicsDevice.h"
+
+namespace lake {
+
+/// Draws through SDL's renderer: OpenGL where there is one, else its slow and jagged software renderer.
+class SdlGraphicsDevice final : public GraphicsDevice {
+public:
+    /// Throws `std::runtime_error` when the window can have no renderer at all.
+    SdlGraphicsDevice(SDL_Window& window, bool waitForDisplay);
+
+    [[nodiscard]] bool IsSoftware() const { return _isSoftware; }
+
+    /// Frames go to that part of the window, in pixels, and the rest stays black.
+    void DrawToWindow(const SDL_Rect& area) { _area = area; }
+    /// Frames go to a picture of that size, which can be read.
+    void DrawToPicture(int width, int height);
+    [[nodiscard]] Vec2 WindowPixelSize() const;
+    void Present();
+    /// What has been drawn to the picture.
+    [[nodiscard]] Bitmap ReadPixels() const;
+
+    [[nodiscard]] Vec2 PixelSize() const override { return {_area.w, _area.h}; }
+    std::unique_ptr<DeviceTexture> CreateTexture(int width, int height) override;
+    void BeginFrame() override;
+    void DrawTriangles(DeviceTexture* texture, Blend blend, std::span<const Vertex> vertices,
+                       std::span<const int> indices) override;
+    void BeginCapture() override;
+    Bitmap EndCapture() override;
+
+private:
+    [[nodiscard]] SdlPtr<SDL_Texture> CreateTarget() const;
+    void Clear(SDL_Texture* target, Uint8 alpha);
+
+    SdlPtr<SDL_Renderer> _renderer;
+    SdlPtr<SDL_Texture> _picture;
+    SdlPtr<SDL_Texture> _capture;
+    SDL_Rect _area{0, 0, 1, 1};
+    bool _isSoftware = false;
+};
+
+}  // namespace lake

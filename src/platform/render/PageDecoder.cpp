@@ -1,0 +1,31 @@
+#include "platform/render/PageDecoder.h"
+
+namespace lake {
+
+DecodeJob::Result& DecodeJob::Finish() {
+    std::call_once(_done, [this] {
+        _result.bitmap = _texture->Read(_resolution);
+        if (_grey) _result.bitmap.TurnGrey();
+        _result.coverage = Coverage(_result.bitmap);
+    });
+    return _result;
+}
+
+void PageDecoder::Add(std::weak_ptr<DecodeJob> job) {
+    const std::lock_guard lock(_mutex);
+    _jobs.push_back(std::move(job));
+    _added.notify_one();
+}
+
+void PageDecoder::Work(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    while (_added.wait(lock, stop, [this] { return !_jobs.empty(); }) && !stop.stop_requested()) {
+        const std::shared_ptr<DecodeJob> job = _jobs.front().lock();
+        _jobs.pop_front();
+        lock.unlock();
+        if (job) job->Finish();
+        lock.lock();
+    }
+}
+
+}  // namespace lake

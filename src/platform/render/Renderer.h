@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/base/Current.h"
+#include "platform/render/Bitmap.h"
+
+namespace lake {
+
+class GraphicsDevice;
+class Node;
+class Texture;
+
+/// Draws the world on a device. Whoever wants pictures makes one, at any time while the engine exists; without one
+/// no pixel is ever loaded.
+class Renderer final : public Current<Renderer> {
+public:
+    /// The device must outlive it.
+    explicit Renderer(GraphicsDevice& device);
+    ~Renderer();
+
+    /// One whole frame.
+    void Draw();
+    /// Of the last frame.
+    [[nodiscard]] int DrawCalls() const { return _drawCalls; }
+
+    /// `top` and what lies under it on a clear ground, at the device's size.
+    Bitmap Capture(Node& top);
+    /// Says that it will probably be drawn soon.
+    void Prepare(const std::shared_ptr<Texture>& texture);
+
+private:
+    struct Tools;
+
+    void Paint(Node& top);
+    void FollowDeviceSize();
+
+    GraphicsDevice& _device;
+    std::unique_ptr<Tools> _tools;
+    int _drawCalls = 0;
+};
+
+}  // namespace lake
