@@ -28,7 +28,7 @@ struct Family {
     float (*in)(float);
 };
 
-constexpr std::array<Family, 9> kFamilies{{
+constexpr std::array<Family, 10> kFamilies{{
     {"Sine", [](float t) { return 1 - std::cos(t * kPi / 2); }},
     {"Quad", [](float t) { return t * t; }},
     {"Cubic", [](float t) { return t * t * t; }},
@@ -38,6 +38,7 @@ constexpr std::array<Family, 9> kFamilies{{
     {"Back", [](float t) { return t * t * (2.70158f * t - 1.70158f); }},
     {"Bounce", [](float t) { return 1 - BounceOut(1 - t); }},
     {"Elastic", [](float t) { return -std::exp2(10 * (t - 1)) * std::sin((10 * t - 10.75f) * 2 * kPi / 3); }},
+    {"Circ", [](float t) { return 1 - std::sqrt(1 - t * t); }},
 }};
 
 constexpr std::array<std::string_view, 3> kForms{"In", "Out", "InOut"};

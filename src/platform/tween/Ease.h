@@ -16,6 +16,7 @@ enum class Ease {
     InBack, OutBack, InOutBack,
     InBounce, OutBounce, InOutBounce,
     InElastic, OutElastic, InOutElastic,
+    InCirc, OutCirc, InOutCirc,
 };
 // clang-format on
 

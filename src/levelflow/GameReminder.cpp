@@ -1,0 +1,56 @@
+#include "levelflow/GameReminder.h"
+
+#include <cmath>
+
+#include "core/Game.h"
+#include "platform/scene/Bindings.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Button.h"
+
+namespace lake {
+
+namespace {
+
+constexpr float kBeats = 2;
+constexpr float kBeatTime = 0.4f;
+constexpr float kBeatGrowth = 0.1f;
+
+}  // namespace
+
+void GameReminder::CheckNeedGameReminder() {
+    const GameSettings& settings = Settings();
+    const int level = Profile().CurrentLevelId;
+    _needGameReminder = level >= settings.GameReminderFromLevel && level <= settings.GameReminderToLevel &&
+                        Profile().IsHaveFlag("tutorial_generator_coins");
+    _leftTimeToGameReminder = settings.GameReminderPreDelay;
+}
+
+void GameReminder::CancelGameReminderIfNeed() {
+    if (_gameReminderTween) GetNode().SetScale(_restScale);
+    _gameReminderTween.Cancel();
+}
+
+void GameReminder::Bind(Bindings& bindings) {
+    bindings.Own(_button);
+}
+
+void GameReminder::OnFrame() {
+    if (!_needGameReminder) return;
+    _leftTimeToGameReminder -= Time::Delta();
+    if (_leftTimeToGameReminder > 0) return;
+    _leftTimeToGameReminder = Settings().GameReminderDelay;
+    MakeGameReminder();
+}
+
+void GameReminder::MakeGameReminder() {
+    // Beginning in the middle of another motion would leave the button at the wrong size.
+    if (!_button->AnswersTaps() || IsTweening(GetNode())) return;
+    _restScale = GetNode().Scale();
+    const auto showBeat = [this](float beats) {
+        const float rise = 2 * std::abs(beats - std::round(beats));
+        GetNode().SetScale(_restScale + kBeatGrowth * rise);
+    };
+    _gameReminderTween = TweenValue(*this, 0, kBeats, kBeats * kBeatTime, showBeat).BoundTo(GetNode());
+}
+
+}  // namespace lake

@@ -1,0 +1,18 @@
+#include "levelflow/LevelFlowComponents.h"
+
+#include "levelflow/AdsBottom.h"
+#include "levelflow/GameReminder.h"
+#include "levelflow/ItemCountView.h"
+#include "levelflow/LockObject.h"
+#include "platform/scene/Templates.h"
+
+namespace lake {
+
+void RegisterLevelFlowComponents(ComponentRegistry& registry) {
+    registry.Add<AdsBottom>("AdsBottom");
+    registry.Add<GameReminder>("GameReminder");
+    registry.Add<ItemCountView>("ItemCountView");
+    registry.Add<LockObject>("LockObject");
+}
+
+}  // namespace lake

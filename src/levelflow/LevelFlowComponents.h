@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lake {
+
+class ComponentRegistry;
+
+void RegisterLevelFlowComponents(ComponentRegistry& registry);
+
+}  // namespace lake
