@@ -1,0 +1,430 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/cards/Card.h"
+#include "board/cards/CardLocker.h"
+#include "board/level/LevelFile.h"
+#include "board/undo/UndoController.h"
+
+namespace lake {
+
+class Button;
+class ColorChanger;
+class Deck;
+class TutorialInfo;
+
+enum class GameBoardState { CardPhysics, StartFlyCards, IsOnFlyCards, Play, Win, Lose, LevelTest };
+
+/// What one level pays when it is won.
+struct LevelReward {
+    /// The stake.
+    int StartLevelCoins = 0;
+    int LevelCollectedCoins = 0;
+    int FromDeckCardsCoins = 0;
+    int Stars = 0;
+};
+
+struct FreeCardOptions {
+    /// Cards in flight cover it too.
+    bool needSkipOnFly = false;
+    /// It isn't free while it is turning face up.
+    bool needSkipOnOpen = false;
+};
+
+struct OpenCardsOptions {
+    bool needSaveOpenedCards = false;
+    /// Cards in flight cover too.
+    bool needSkipOnFly = false;
+    /// One after another.
+    bool needDelay = false;
+    bool needOpenImmediate = false;
+};
+
+struct CardFilter {
+    /// Only free cards.
+    bool skipOverlap = false;
+    bool skipToBeUnlocked = false;
+};
+
+struct MoveOptions {
+    /// Without it the card waits for `StartAnimationFlyingCardInDeck`.
+    bool startAnimation = true;
+    bool needSaveUndo = true;
+};
+
+/// The level board. It lasts as long as the scene; switching the component on starts a level, and switching it off
+/// clears it.
+class GameBoard final : public Component {
+public:
+    /// A group of cards and lockers that touch, from the lowest to the topmost.
+    using Column = std::vector<Ref<Node>>;
+
+    // --- A level's life (GameBoard.cpp) ---
+
+    /// The menu is about to switch the board on.
+    bool BoardWillBeEnable = false;
+    /// Started from the developer panel: a win doesn't advance the player.
+    bool FromCheat = false;
+    /// Every card plays on the open card.
+    bool CheatMode = false;
+    /// What the player paid to start this level, given back when its file can't be read.
+    int PaidLaunchCost = 0;
+    int CurrentBuy5CardsUseCount = 0;
+
+    /// `delay` passes before the first card flies in.
+    void StartBoard(float delay);
+    void RestartBoard(bool fromCheat, float delay);
+    void ClearBoard(bool fromTest);
+
+    [[nodiscard]] GameBoardState GetGameBoardState() const { return _boardState; }
+    void SetGameBoardState(GameBoardState state) { _boardState = state; }
+    /// The cards are dealt, and the level is neither won nor lost.
+    [[nodiscard]] bool IsInPlay() const;
+    [[nodiscard]] bool IsLevelTesterRunning() const;
+    [[nodiscard]] LevelReward& GetLevelReward() { return _levelReward; }
+    [[nodiscard]] Deck& GetDeck() const { return *_deck; }
+    [[nodiscard]] int GetCountCardInDeck() const;
+    [[nodiscard]] Node& CardLayer() const { return *_cardLayer; }
+    /// The owner for tweens and calls that must not outlast the level: clearing the board drops them.
+    [[nodiscard]] const Object& Level() const { return *_level; }
+
+    // --- Winning, losing and leaving (GameBoardEnd.cpp) ---
+
+    /// Wins when nothing but adding cards is left.
+    void CheckWinState();
+    void StartWin();
+    [[nodiscard]] int GetCountValidCard() const;
+    /// No card and no locker is left.
+    [[nodiscard]] bool IsBeforeWin() const { return _allCards.empty() && _allLockers.empty(); }
+    /// Sweeps the cards off. From then on neither they nor the piles take a tap.
+    void MoveCardsBehindBoardOnLoseLevel(Callback<> onComplete, bool highSpeed);
+    void StartMenuMode(bool needStarFlyAction, bool hideGameHud);
+    void OnCompleteStartMenuMode();
+
+    // --- Building a level (GameBoardLevel.cpp) ---
+
+    /// False when the file is missing or unreadable; nothing is built then.
+    bool ParseLevelXml();
+    /// The number of the level file.
+    [[nodiscard]] int CurrentLevelId() const { return _currentLevelId; }
+    /// From the lowest to the topmost. Walk a copy where cards may leave meanwhile.
+    [[nodiscard]] const CardList& AllCards() const { return _allCards; }
+    [[nodiscard]] const std::vector<Ref<CardLocker>>& AllLockers() const { return _allLockers; }
+    void BuildCardColumns();
+    /// Empty when no column holds the card.
+    [[nodiscard]] Column GetCardColumn(const Card& card) const;
+    /// 100 above the topmost card.
+    [[nodiscard]] int GetMaxRenderOrderOnField() const;
+    void SetCardsAndLockersOrderInLayerFromSibling();
+
+    // --- The play rule and the free cards (GameBoardRules.cpp) ---
+
+    [[nodiscard]] bool IsCardCanFlyToDeck(const Card& clickedCard) const;
+    [[nodiscard]] bool IsMarkerAvailableToUnlock(const Card& clickedCard) const;
+    [[nodiscard]] bool IsRopeAvailableToUnlock(const Card& clickedCard) const;
+    /// True too for a card that no rope holds.
+    [[nodiscard]] static bool IsRopeAvailable(const Card& clickedCard);
+    /// Whether the card is free: nothing lies on it, and it is in sight.
+    [[nodiscard]] bool IsCardAvailable(const Card& clickedCard, const FreeCardOptions& options = {}) const;
+    [[nodiscard]] bool IsLockerAvailable(const CardLocker& locker) const;
+    [[nodiscard]] CardList GetCardsByType(CardTypes type, const CardFilter& filter = {}) const;
+    /// The uncovered cards that no rope holds back. `GetUpperCards` asserts that there are some.
+    [[nodiscard]] CardList FindUpperCards() const;
+    [[nodiscard]] CardList GetUpperCards() const;
+    [[nodiscard]] CardList GetAvailableMoves(bool skipJoker) const;
+    /// Whether there is a move; unless `onlyCheck`, the moves are pointed out as missed.
+    bool CheckAvailableMoves(bool onlyCheck, bool skipJoker);
+    [[nodiscard]] CardList GetTouchingCards(const Card& card) const;
+    /// Every card under it, directly or through others.
+    [[nodiscard]] CardList GetCardOverlap(const Card& card) const;
+    /// Turns every free card face up.
+    CardList OpenUpperCards(const OpenCardsOptions& options);
+    void SetCardsColor();
+
+    // --- Taps and moves (GameBoardMoves.cpp) ---
+
+    /// Plays the card onto the open pile.
+    void FlyCardAction(Card& card, const MoveOptions& options = {});
+    void StartAnimationFlyingCardInDeck(Card& card);
+    /// Takes it out of the board's lists; its node stays.
+    void RemoveCard(Card& clickedCard);
+    /// Removes and destroys a card that leaves without a move, and goes on as `OnCardLeftWithoutMove`.
+    void DiscardCard(Card& card);
+    /// Opens what is free now, scrolls a tall board that has no card in sight, and tests for the win.
+    void OnCardLeftWithoutMove();
+    void RemoveCardLocker(CardLocker& locker, bool needDestroy);
+    /// In the world.
+    [[nodiscard]] Vec2 OpenedCardPos() const;
+    void ResetCurrentComboCount() { _currentCombo = 0; }
+    void SetIgnoreLeftTimeForAllCards(float time);
+    void OnChangeDeckCard();
+    void OnFlyOpenCardToGameBoard();
+    void BuyCards();
+    /// Sends a new card from that point of the world to the closed pile.
+    void AddCardFromAddingCard(Vec2 createPosition, int renderOrder);
+
+    static void PlaySoundClickRightCard();
+    static void PlaySoundClickWrongCard();
+
+    // --- Undo (GameBoardUndo.cpp) ---
+
+    /// The undos of this level that no item paid for; each makes the next one dearer.
+    int CurrentUndoUseCount = 0;
+
+    void AddCardToUndo(Card& card, CardPlace cardPlace, CardList overlapCards = {}, int jokerPrice = 0);
+    void OnUndoClick();
+    void MakeUndo(const UndoCardInfo& undoCardInfo);
+    [[nodiscard]] bool OnUndoAction() const { return _runningUndoSteps > 0; }
+    /// Refuses undo for at least that long.
+    void SetIgnoreTimeForUndo(float delta);
+    [[nodiscard]] bool UndoEnabled() const { return _undoEnabled; }
+    void SetUndoButtonActive(bool isActive, bool needTween);
+
+    // --- The HUD and its options (GameBoardHud.cpp) ---
+
+    void ShowTopHud(float delay);
+    void HideTopHud(float delay, bool needTween);
+    void ShowBottomHud(float delay, Callback<> onComplete = {});
+    void HideBottomHud(float delay, bool needTween, Callback<> onComplete = {});
+    void HideGameHud(float delay, Callback<> onCompleted);
+    void ShowOptionsOnHud();
+    void HideOptionsOnHud(bool onStartBoard);
+    /// Dims the board and locks its cards, or gives them back.
+    void EnableFadeGamboard(bool enable, float time, bool exceptOptions);
+    void BlockClickUi(bool needBlock);
+
+    // --- Tutorials (GameBoardTutorials.cpp) ---
+
+    /// Adds the tutorial of that name to the level's queue, unless it is done or there already.
+    void QueueTutorialByName(std::string_view name);
+    /// Makes it the pending one; nothing is pending afterwards when the player has done it.
+    void CheckNeedTutorialByName(std::string_view name);
+    /// Opens the pending tutorial, unless a dialog is open.
+    bool TryCreateTutorial();
+    void CheckNeedCreateTutorialForRocket();
+
+    void EnableOpenCard(bool value);
+    void EnableLockDeck(bool value);
+    void EnableLockAllCardsOnBoard(bool value, bool needChangeColor);
+    void SetStateOptions(bool value);
+    void SetStateJoker(bool value);
+    void SetStateUndo(bool value);
+
+    // What a tutorial points at; null or empty when it isn't there. A card or a locker is marked as its target.
+    [[nodiscard]] Node* OpenCardOfDeck() const;
+    [[nodiscard]] Node* GetUndoButton() const;
+    [[nodiscard]] Node* GetJokerButton() const;
+    [[nodiscard]] Node* GetEndTurnButton() const;
+    Node* GetDeckObject();
+    Node* GetCardObjectByName(std::string_view name, bool setAvailableColorIfNeed);
+    Node* GetCardLockerByType(LockerType type);
+    std::vector<Ref<Node>> GetCardMarkerObjectByType(CardTypes type);
+
+    // --- Tall boards (GameBoardScroll.cpp) ---
+
+    [[nodiscard]] bool IsTallBoard() const { return _sliderScreenEnabled; }
+    /// Neither the card nor one that lies on it reaches above the band.
+    [[nodiscard]] bool CheckCardWithinSightOf(const Card& card) const;
+    void ShowLimitersAfterLoadBoard();
+    void RemoveLimiters();
+
+    // --- Start boosters ---
+
+    /// Raised by the level-start dialog, with the coins that were paid; cleared when the booster is placed.
+    bool NeedMagnetOnStart = false;
+    bool NeedRocketOnStart = false;
+    bool NeedShieldOnStart = false;
+    int MagnetCost = 0;
+    int RocketCost = 0;
+    int ShieldCost = 0;
+    /// From the choice of the magnet's cards until it has gone.
+    bool ActionMagnet = false;
+
+    [[nodiscard]] bool OnFlyRocket() const { return _onFlyRocket; }
+
+private:
+    // --- A level's life ---
+
+    void Bind(Bindings& bindings) override;
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFixedStep() override;
+    void OnFrame() override;
+
+    /// Back to the first state, with the level's counts at zero.
+    void ResetLevelState();
+    void UpdateCardPhysicsState();
+    void SetCardsStartPos();
+    void StartFlyCards();
+    void UpdateIsOnFlyCardsState();
+    void OnFirstScrollCompleted();
+    void ShowInterstitialIfNeed();
+    void UpdatePlayState();
+    void OnBoardCompleted();
+
+    Ref<Node> _cardLayer;
+    Ref<Node> _openedDeckCardDummy;
+    Ref<Deck> _deck;
+    Ref<Group> _interfaceLayerCG;
+    std::unique_ptr<Object> _level = std::make_unique<Object>();
+    GameBoardState _boardState = GameBoardState::StartFlyCards;
+    LevelReward _levelReward;
+    /// Fixed steps since the level began, while they matter.
+    int _updateCount = 0;
+    float _delayBeforeFlyCards = 0;
+    /// The first frame of play has run.
+    bool _onBoardCompleted = false;
+    bool _needToRecalculateColumnsCards = false;
+
+    // --- Winning, losing and leaving ---
+
+    void CheckNeedBlockInputBeforeWin() const;
+    void OpenWinDialog();
+    void AbandonUnreadableLevel();
+
+    bool _wasMoveCardsBehindBoardOnLoseLevel = false;
+    bool _levelLost = false;
+    /// The last card left while the player was being asked whether to give up.
+    bool _winAwaitsDialog = false;
+
+    // --- Building a level ---
+
+    void GenerateGameBoardCards(const std::vector<CardFromXmlInfo>& infos);
+    void AddCard(const CardFromXmlInfo& info);
+    void AddNewCardsToColumn(Node& piece, Column& column);
+    void RemoveFromColumn(const Node& piece);
+
+    std::string _cardTemplate;
+    int _currentLevelId = 0;
+    CardList _allCards;
+    std::vector<Ref<CardLocker>> _allLockers;
+    std::vector<Column> m_cardsByColumns;
+
+    // --- The play rule and the free cards ---
+
+    [[nodiscard]] bool IsCoveredByLocker(const BoxCollider& collider) const;
+
+    // --- Taps and moves ---
+
+    bool CheckClickOnCard();
+    Node* GetClickedNearestObj();
+    bool ClickOnCard(Card& card);
+    bool ClickOnLocker(CardLocker& locker);
+    void AddCoinsRewardFromCard();
+    void ViewCoinsRewardFromCard(const Card& flyCard, int rewardCount);
+    void OnCardLandedInDeck(Card& card);
+    void UpdateFocusAvailableMove();
+    void StopFocusAllCards();
+
+    std::string _coinsRewardForCardTemplate;
+    /// The cards played since the last draw.
+    int _currentCombo = 0;
+    static constexpr float kIdleHintTime = 3;
+    float _timeToFocusAvailableMove = kIdleHintTime;
+
+    // --- Undo ---
+
+    bool PayForUndo();
+    void OnUndo(const UndoCardInfo& undoCardInfo);
+    void UndoMove(const UndoCardInfo& record);
+    void StarActionUndoForCardInBoard(const UndoCardInfo& record);
+    void CoverCardsAgain(const Card& card, const CardList& closedBefore);
+    void UndoDeckStep(const UndoCardInfo& record);
+    void UndoSacrifice(const UndoCardInfo& record);
+    void EndUndoStep(float deckDelay);
+    void HideUndoButtonAfterLastUndo();
+    void HideUndoButton();
+
+    Ref<Button> _buttonUndo;
+    UndoController _undoController;
+    Vec2 _undoButtonInitPos{};
+    float _ignoreLeftTimeForUndo = 0;
+    /// One press may take back two records.
+    int _runningUndoSteps = 0;
+    /// A rope card is coming back, and no tap may part it from its partner.
+    bool _onUndoPair = false;
+    bool _undoEnabled = true;
+
+    // --- The HUD and its options ---
+
+    void InitButtons();
+    void HideOpenedDeckCard(float delay);
+    void HideJokerButton();
+    void OnOptionsClick();
+    void CloseOptions();
+    void AttachOptionsBackground();
+    void SwitchOptionButtons(bool on);
+    void UpdateClickFarFromOptions();
+    [[nodiscard]] bool CheckClickOnSettingsBackground() const;
+    void ShowOptionSigns();
+    void OnExitClick();
+    void OnCheatClick();
+
+    Ref<Node> _gameTopHud;
+    Ref<Node> _gameBottomHud;
+    Ref<Image> _settingsBackground;
+    Ref<Node> _parentSettingsBackground;
+    Ref<Button> _buttonOptions;
+    Ref<Button> _buttonMusic;
+    Ref<Button> _buttonSound;
+    Ref<Button> _buttonVibration;
+    Ref<Button> _buttonExit;
+    Ref<Button> _buttonCheat;
+    std::vector<Ref<ColorChanger>> _colorChangers;
+    Tween _attachOptionsBackgroundTween;
+    bool _optionsShown = false;
+
+    // --- Tutorials ---
+
+    void TryLoadTutorials();
+    void CheckNeedNextTutorialDialog();
+    void InitPrimaryStepsBeforeLoadBoard();
+    void CheckNeedShowTutorialIfNotAvailableMoves(bool isAllPatActive);
+    [[nodiscard]] bool WillActionAddingCard() const;
+    [[nodiscard]] Column TryGetOnlyOneCard(const Card& card) const;
+
+    /// Entries of the catalogue, which outlasts the board: the level's queue, and the one that opens next.
+    std::vector<const TutorialInfo*> _tutorialInfos;
+    const TutorialInfo* _currentTutorialDlgInfo = nullptr;
+
+    // --- Tall boards ---
+
+    void CheckNeedEnableSliderScreen(Vec2 cardPosition);
+    void CreateBoardLimiter();
+    void HideAndRemoveLimiters();
+    void MoveCardLayer(float yPosition, bool smoothly, Ease ease, float time, Callback<> onCompleted = {});
+    void MoveCardsLayerToTopCard();
+    /// False when the cards lie in the band already; `onCompleted` isn't called then.
+    bool MoveCardsLayerToBottomCard(Callback<> onCompleted = {});
+    [[nodiscard]] bool IsCardLayerAt(float yPosition) const;
+    void UpdateCardAfterMoveCardLayer();
+    [[nodiscard]] Card* GetTopCard() const;
+    [[nodiscard]] Card* GetBottomCard() const;
+    [[nodiscard]] bool IsCardWithinSightOf(const Card& card) const;
+    void CheckTopCardWithinSightOf();
+
+    Ref<Node> _startDummyLimiter;
+    Ref<Node> _stopDummyLimiter;
+    std::string _startLimiterTemplate;
+    std::string _stopLimiterTemplate;
+    Ref<Group> _startLimiter;
+    Ref<Group> _stopLimiter;
+    /// The band, and the height that the card layer was last sent to, in the world.
+    float _topLimitYPosition = -1;
+    float _bottomLimitYPosition = -1;
+    float _yPositionCardsLayer = 0;
+    bool _sliderScreenEnabled = false;
+    bool _moveCardLayerAfterFlyCard = false;
+    bool _moveCardLayerCompleted = true;
+
+    // --- Start boosters ---
+
+    bool _onFlyRocket = false;
+};
+
+}  // namespace lake

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "board/undo/UndoCardInfo.h"
+
+namespace lake {
+
+/// The actions of one level, the latest on top.
+class UndoController {
+public:
+    void AddUndoInfo(UndoCardInfo info) { _allUndoCardsInfo.push_back(std::move(info)); }
+    /// Takes the top record off. Asserts when there is none.
+    std::optional<UndoCardInfo> GetUndoInfo();
+    /// Whether the top record is that card's.
+    [[nodiscard]] bool CheckLastCard(const Card* card) const;
+    [[nodiscard]] int UndoCardsCount() const { return static_cast<int>(_allUndoCardsInfo.size()); }
+
+private:
+    std::vector<UndoCardInfo> _allUndoCardsInfo;
+};
+
+}  // namespace lake
