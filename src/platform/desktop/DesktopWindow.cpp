@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <future>
 #include <stdexcept>
 #include <thread>
 
@@ -57,15 +58,15 @@ SdlPtr<SDL_Window> OpenWindow(const std::string& title) {
     return window;
 }
 
-void SetIcon(SDL_Window& window) {
-    const SpriteRef icon = SpriteLibrary::Get().Load("app/icon");
+/// Empty when there is no such sprite.
+Bitmap ReadIcon(const SpriteRef& icon) {
     const Bitmap page = icon && icon->texture ? icon->texture->Read(Resolution::Half) : Bitmap{};
-    if (page.IsEmpty()) return;
+    if (page.IsEmpty()) return {};
     const glm::ivec2 corner = icon->uv.min * Vec2(page.width, page.height);
     const glm::ivec2 size = icon->uv.Size() * Vec2(page.width, page.height);
     Bitmap picture(size.x, size.y);
     for (int y = 0; y < size.y; ++y) std::copy_n(&page.At(corner.x, corner.y + y), size.x, &picture.At(0, y));
-    SDL_SetWindowIcon(&window, ToSurface(picture).get());
+    return picture;
 }
 
 }  // namespace
@@ -90,6 +91,11 @@ struct DesktopWindow::State {
 
         const Vec2 toWindow = WindowSize() / pixels;
         input.SetView(WindowSize(), {corner * toWindow, (corner + size) * toWindow});
+    }
+
+    void ShowIconOnceRead() {
+        if (!icon.valid() || icon.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        if (const Bitmap picture = icon.get(); !picture.IsEmpty()) SDL_SetWindowIcon(window.get(), ToSurface(picture).get());
     }
 
     void Handle(const SDL_Event& event, Engine& engine) {
@@ -120,6 +126,7 @@ struct DesktopWindow::State {
     SdlPtr<SDL_Window> window;
     SdlGraphicsDevice device{*window, true};
     WindowInput input;
+    std::future<Bitmap> icon;
     bool needsDrawing = false;
 };
 
@@ -136,7 +143,7 @@ Vec2 DesktopWindow::ScreenSize() const {
 void DesktopWindow::Run(Engine& engine) {
     State& state = *_state;
     state.FitScreen();
-    SetIcon(*state.window);
+    state.icon = std::async(std::launch::async, ReadIcon, SpriteLibrary::Get().Load("app/icon"));
     Renderer renderer(state.device);
 
     auto lastFrame = FrameClock::now() - kFramePeriod;
@@ -150,6 +157,7 @@ void DesktopWindow::Run(Engine& engine) {
             lastFrame = FrameClock::now() - kFramePeriod;
         }
         for (SDL_Event event; SDL_PollEvent(&event);) state.Handle(event, engine);
+        state.ShowIconOnceRead();
 
         if (engine.HasFocus()) {
             const auto now = FrameClock::now();

@@ -1,7 +1,6 @@
 #include "platform/desktop/Sdl.h"
 
 #include <algorithm>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -10,19 +9,12 @@
 namespace lake {
 namespace {
 
-/// What every graphics device can hold.
-constexpr int kLargestPictureSide = 4096;
-
 /// Rows of four-byte pixels have no padding.
 std::span<Pixel> PixelsOf(SDL_Surface& surface) {
     return {static_cast<Pixel*>(surface.pixels), static_cast<std::size_t>(surface.w) * surface.h};
 }
 
 SdlPtr<SDL_Surface> LoadSurface(std::string_view bytes) {
-    // The decoders count their users without a lock, so they are started once, before any thread needs them.
-    static std::once_flag started;
-    std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
-
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return nullptr;
     SdlPtr<SDL_Surface> surface(IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)
@@ -60,17 +52,15 @@ SdlPtr<SDL_Surface> ToSurface(const Bitmap& bitmap) {
     return surface;
 }
 
-Bitmap DecodePicture(std::string_view bytes, Resolution resolution) {
+Bitmap DecodePicture(std::string_view bytes) {
     SdlPtr<SDL_Surface> surface = LoadSurface(bytes);
     if (!surface || std::max(surface->w, surface->h) > kLargestPictureSide) return {};
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (!surface) return {};
-    }
-    for (Pixel& pixel : PixelsOf(*surface)) {
-        if (pixel.a != 255) pixel = pixel.a == 0 ? Pixel{} : Premultiplied(pixel);
-    }
-    return CopyPixels(PixelsOf(*surface), surface->w, resolution);
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) return {};
+    Bitmap bitmap(surface->w, surface->h);
+    std::ranges::copy(PixelsOf(*surface), bitmap.pixels.begin());
+    Premultiply(bitmap.pixels);
+    return bitmap;
 }
 
 }  // namespace lake

@@ -58,7 +58,7 @@ SdlGraphicsDevice::SdlGraphicsDevice(SDL_Window& window, bool waitForDisplay)
 
 void SdlGraphicsDevice::DrawToPicture(int width, int height) {
     _area = {0, 0, width, height};
-    _picture = CreateTarget();
+    _picture = CreateTarget(_area.w, _area.h);
     if (!_picture) throw std::runtime_error(fmt::format("Can't draw at {}x{} ({}).", width, height, SDL_GetError()));
     BeginFrame();
 }
@@ -74,9 +74,9 @@ void SdlGraphicsDevice::Present() {
     SDL_RenderPresent(_renderer.get());
 }
 
-Bitmap SdlGraphicsDevice::ReadPixels() const {
-    Bitmap bitmap(_area.w, _area.h);
-    const SDL_Rect all{0, 0, _area.w, _area.h};
+Bitmap SdlGraphicsDevice::ReadTarget(int width, int height) const {
+    Bitmap bitmap(width, height);
+    const SDL_Rect all{0, 0, width, height};
     const int pitch = bitmap.width * static_cast<int>(sizeof(Pixel));
     if (SDL_RenderReadPixels(_renderer.get(), &all, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch) != 0)
         return {};
@@ -85,6 +85,23 @@ Bitmap SdlGraphicsDevice::ReadPixels() const {
 
 std::unique_ptr<DeviceTexture> SdlGraphicsDevice::CreateTexture(int width, int height) {
     return std::make_unique<SdlTexture>(*_renderer, width, height, _isSoftware);
+}
+
+Bitmap SdlGraphicsDevice::ReadTexture(DeviceTexture& texture) {
+    SDL_Texture* handle = static_cast<SdlTexture&>(texture).Handle();
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(handle, nullptr, nullptr, &width, &height);
+    const SdlPtr<SDL_Texture> copy = CreateTarget(width, height);
+    if (!copy) return {};
+
+    SDL_SetRenderTarget(_renderer.get(), copy.get());
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(_renderer.get(), handle, nullptr, nullptr);
+    Bitmap bitmap = ReadTarget(width, height);
+    SDL_SetRenderTarget(_renderer.get(), _picture.get());
+    if (_isSoftware) Premultiply(bitmap.pixels);
+    return bitmap;
 }
 
 void SdlGraphicsDevice::BeginFrame() {
@@ -118,7 +135,7 @@ void SdlGraphicsDevice::DrawTriangles(DeviceTexture* texture, Blend blend, std::
 }
 
 void SdlGraphicsDevice::BeginCapture() {
-    _capture = CreateTarget();
+    _capture = CreateTarget(_area.w, _area.h);
     Clear(_capture.get(), SDL_ALPHA_TRANSPARENT);
 }
 
@@ -129,9 +146,9 @@ Bitmap SdlGraphicsDevice::EndCapture() {
     return bitmap;
 }
 
-SdlPtr<SDL_Texture> SdlGraphicsDevice::CreateTarget() const {
+SdlPtr<SDL_Texture> SdlGraphicsDevice::CreateTarget(int width, int height) const {
     return SdlPtr<SDL_Texture>(
-        SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _area.w, _area.h));
+        SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
 }
 
 void SdlGraphicsDevice::Clear(SDL_Texture* target, Uint8 alpha) {

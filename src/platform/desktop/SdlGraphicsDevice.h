@@ -20,10 +20,11 @@ public:
     [[nodiscard]] Vec2 WindowPixelSize() const;
     void Present();
     /// What has been drawn to the picture.
-    [[nodiscard]] Bitmap ReadPixels() const;
+    [[nodiscard]] Bitmap ReadPixels() const { return ReadTarget(_area.w, _area.h); }
 
     [[nodiscard]] Vec2 PixelSize() const override { return {_area.w, _area.h}; }
     std::unique_ptr<DeviceTexture> CreateTexture(int width, int height) override;
+    Bitmap ReadTexture(DeviceTexture& texture) override;
     void BeginFrame() override;
     void DrawTriangles(DeviceTexture* texture, Blend blend, std::span<const Vertex> vertices,
                        std::span<const int> indices) override;
@@ -31,7 +32,8 @@ public:
     Bitmap EndCapture() override;
 
 private:
-    [[nodiscard]] SdlPtr<SDL_Texture> CreateTarget() const;
+    [[nodiscard]] SdlPtr<SDL_Texture> CreateTarget(int width, int height) const;
+    [[nodiscard]] Bitmap ReadTarget(int width, int height) const;
     void Clear(SDL_Texture* target, Uint8 alpha);
 
     SdlPtr<SDL_Renderer> _renderer;

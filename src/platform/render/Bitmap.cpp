@@ -10,21 +10,21 @@ namespace {
 Pixel Mean(Pixel a, Pixel b, Pixel c, Pixel d) {
     constexpr std::uint32_t kEveryOther = 0x00ff00ff;
     constexpr std::uint32_t kRounding = 0x00020002;
-    std::uint32_t even = kRounding;
-    std::uint32_t odd = kRounding;
-    for (const Pixel pixel : {a, b, c, d}) {
-        const auto word = std::bit_cast<std::uint32_t>(pixel);
-        even += word & kEveryOther;
-        odd += (word >> 8U) & kEveryOther;
-    }
-    return std::bit_cast<Pixel>(((even >> 2U) & kEveryOther) | (((odd >> 2U) & kEveryOther) << 8U));
+    const auto meanOf = [=](unsigned shift) {
+        const auto channels = [=](Pixel pixel) { return (std::bit_cast<std::uint32_t>(pixel) >> shift) & kEveryOther; };
+        return (((channels(a) + channels(b) + channels(c) + channels(d) + kRounding) >> 2U) & kEveryOther) << shift;
+    };
+    return std::bit_cast<Pixel>(meanOf(0) | meanOf(8));
 }
 
 }  // namespace
 
-Pixel Premultiplied(Pixel straight) {
-    const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * straight.a + 127) / 255); };
-    return {scale(straight.r), scale(straight.g), scale(straight.b), straight.a};
+void Premultiply(std::span<Pixel> straight) {
+    for (Pixel& pixel : straight) {
+        if (pixel.a == 255) continue;
+        const auto scale = [&](unsigned channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+        pixel = pixel.a == 0 ? Pixel{} : Pixel{scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+    }
 }
 
 Pixel Unpremultiplied(Pixel premultiplied) {
@@ -41,26 +41,17 @@ void Bitmap::TurnGrey() {
     }
 }
 
-Bitmap CopyPixels(std::span<const Pixel> pixels, int width, Resolution resolution) {
-    if (pixels.empty()) return {};
-    const int height = static_cast<int>(pixels.size()) / width;
-    if (resolution == Resolution::Full) {
-        Bitmap copy(width, height);
-        std::ranges::copy(pixels, copy.pixels.begin());
-        return copy;
-    }
-
+Bitmap Bitmap::Halved() const {
     Bitmap half((width + 1) / 2, (height + 1) / 2);
-    for (int y = 0; y < half.height; ++y) {
-        const Pixel* upper = &pixels[static_cast<std::size_t>(2 * y) * width];
-        const Pixel* lower = 2 * y + 1 < height ? upper + width : upper;
-        for (int x = 0; x < half.width; ++x) {
-            const int left = 2 * x;
-            const int right = std::min(left + 1, width - 1);
-            half.At(x, y) = Mean(upper[left], upper[right], lower[left], lower[right]);
-        }
-    }
+    for (int y = 0; y < half.height; ++y) HalveRows(Row(2 * y), Row(std::min(2 * y + 1, height - 1)), half.Row(y));
     return half;
+}
+
+void HalveRows(std::span<const Pixel> upper, std::span<const Pixel> lower, std::span<Pixel> half) {
+    for (std::size_t x = 0; x < half.size(); ++x) {
+        const std::size_t right = std::min(2 * x + 1, upper.size() - 1);
+        half[x] = Mean(upper[2 * x], upper[right], lower[2 * x], lower[right]);
+    }
 }
 
 }  // namespace lake

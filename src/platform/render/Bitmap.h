@@ -14,7 +14,10 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
-Pixel Premultiplied(Pixel straight);
+/// What every graphics device can hold.
+inline constexpr int kLargestPictureSide = 4096;
+
+void Premultiply(std::span<Pixel> straight);
 Pixel Unpremultiplied(Pixel premultiplied);
 
 /// Premultiplied pixels in memory, row by row from the top.
@@ -29,17 +32,20 @@ struct Bitmap {
     [[nodiscard]] bool IsEmpty() const { return pixels.empty(); }
     [[nodiscard]] Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     [[nodiscard]] const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    [[nodiscard]] std::span<Pixel> Row(int y) { return {&At(0, y), static_cast<std::size_t>(width)}; }
+    [[nodiscard]] std::span<const Pixel> Row(int y) const { return {&At(0, y), static_cast<std::size_t>(width)}; }
 
     void TurnGrey();
+    [[nodiscard]] Bitmap Halved() const;
 };
 
+/// At half resolution each pixel is the mean of four, and odd sides round up.
 enum class Resolution { Full, Half };
 
-/// A copy of rows of that width. At half resolution each pixel is the mean of four, and odd sides round up.
-Bitmap CopyPixels(std::span<const Pixel> pixels, int width, Resolution resolution);
+void HalveRows(std::span<const Pixel> upper, std::span<const Pixel> lower, std::span<Pixel> half);
 
-/// The pixels of a PNG or a JPEG; empty when the bytes are neither. Any thread may call it. Each operating system's
-/// layer has its own.
-Bitmap DecodePicture(std::string_view bytes, Resolution resolution = Resolution::Full);
+/// The pixels of a PNG or a JPEG from anywhere; empty when the bytes are neither. Each operating system's layer has
+/// its own.
+Bitmap DecodePicture(std::string_view bytes);
 
 }  // namespace lake

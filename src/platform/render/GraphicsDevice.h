@@ -36,6 +36,8 @@ public:
     [[nodiscard]] virtual Vec2 PixelSize() const = 0;
     /// Its pixels are undefined until they are written.
     virtual std::unique_ptr<DeviceTexture> CreateTexture(int width, int height) = 0;
+    /// Not in the middle of a frame.
+    virtual Bitmap ReadTexture(DeviceTexture& texture) = 0;
 
     /// Starts a frame, all black.
     virtual void BeginFrame() = 0;

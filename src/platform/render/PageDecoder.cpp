@@ -5,10 +5,14 @@ namespace lake {
 DecodeJob::Result& DecodeJob::Finish() {
     std::call_once(_done, [this] {
         _result.bitmap = _texture->Read(_resolution);
-        if (_grey) _result.bitmap.TurnGrey();
         _result.coverage = Coverage(_result.bitmap);
     });
     return _result;
+}
+
+PageDecoder::PageDecoder() {
+    constexpr int kWorkers = 3;
+    for (int i = 0; i < kWorkers; ++i) _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
 
 void PageDecoder::Add(std::weak_ptr<DecodeJob> job) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/render/Coverage.h"
 #include "platform/render/Texture.h"
@@ -19,8 +20,8 @@ public:
         Coverage coverage;
     };
 
-    DecodeJob(std::shared_ptr<const Texture> texture, Resolution resolution, bool grey)
-        : _texture(std::move(texture)), _resolution(resolution), _grey(grey) {}
+    DecodeJob(std::shared_ptr<const Texture> texture, Resolution resolution)
+        : _texture(std::move(texture)), _resolution(resolution) {}
 
     /// Does the work, or waits for the thread that is at it.
     Result& Finish();
@@ -28,14 +29,15 @@ public:
 private:
     std::shared_ptr<const Texture> _texture;
     Resolution _resolution;
-    bool _grey;
     std::once_flag _done;
     Result _result;
 };
 
-/// Finishes jobs on a thread of its own, one at a time so that only one page is ever unpacked at its full size.
+/// Finishes jobs on threads of its own.
 class PageDecoder {
 public:
+    PageDecoder();
+
     /// A job that has been dropped by the time of its turn is skipped.
     void Add(std::weak_ptr<DecodeJob> job);
 
@@ -45,7 +47,7 @@ private:
     std::mutex _mutex;
     std::condition_variable_any _added;
     std::deque<std::weak_ptr<DecodeJob>> _jobs;
-    std::jthread _worker{[this](const std::stop_token& stop) { Work(stop); }};
+    std::vector<std::jthread> _workers;
 };
 
 }  // namespace lake

@@ -13,8 +13,6 @@ namespace {
 
 /// From this many pixels on, what a quad saves by not blending is worth another draw call.
 constexpr float kLargeQuad = 200 * 200;
-/// From this many pixels to a texel on, the clear gap round a sprite would show as a faded edge.
-constexpr float kStretched = 1.2f;
 /// Glyphs are drawn from pictures that are made at this many sizes for each doubling of a node's scale.
 constexpr float kGlyphSizesPerOctave = 2;
 
@@ -73,25 +71,23 @@ bool Painter::Shows(const Rect& area) const {
 
 void Painter::FillRect(const Rect& area, const Brush& brush) {
     const Pixel color = VertexColor(brush.color, brush.additive);
-    if (color == Pixel{} || !Shows(area)) return;
-    const Vec2 size = area.Size() * _scale;
-    const bool replaces = color.a == 255 && size.x * size.y >= kLargeQuad;
-    AddQuad(nullptr, replaces ? Blend::Replace : Blend::Over, _toPixels, area, {}, color);
+    if (color != Pixel{} && Shows(area)) AddQuad(nullptr, Blend::Over, _toPixels, area, {}, color);
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const Brush& brush, const Rect& part) {
     const Pixel color = VertexColor(brush.color, brush.additive);
     if (!sprite.texture || color == Pixel{} || !Shows(area)) return;
     const ResidentTexture& texture = _textures.Use(sprite.texture, brush.grey);
-    if (!texture.pixels) return;
+    DeviceTexture* pixels = texture.Pixels(brush.grey);
+    if (!pixels) return;
 
     const Vec2 size = area.Size() * _scale;
     const Rect uv = DeviceUv(sprite, texture, part, size);
     // Turned patches would show cracks between them.
     if (size.x * size.y >= kLargeQuad && IsUpright() && !uv.IsEmpty()) {
-        AddPatches(texture, area, uv, color);
+        AddPatches(pixels, texture.coverage, area, uv, color);
     } else {
-        AddQuad(texture.pixels.get(), Blend::Over, _toPixels, area, uv, color);
+        AddQuad(pixels, Blend::Over, _toPixels, area, uv, color);
     }
 }
 
@@ -106,11 +102,12 @@ void Painter::DrawPolygon(const Sprite* sprite, std::span<const Corner> corners,
     if (!sprite->texture) return;
 
     const ResidentTexture& texture = _textures.Use(sprite->texture, brush.grey);
-    if (!texture.pixels) return;
+    DeviceTexture* pixels = texture.Pixels(brush.grey);
+    if (!pixels) return;
     // Polygons are laid edge to edge, so they never reach into the gap round the sprite.
     const Rect uv = DeviceUv(*sprite, texture, kWholeSprite, Vec2(INFINITY));
     for (Vertex& vertex : _polygon) vertex.uv = uv.min + uv.Size() * vertex.uv;
-    AddPolygon(texture.pixels.get(), Blend::Over);
+    AddPolygon(pixels, Blend::Over);
 }
 
 void Painter::DrawGlyph(Glyph glyph, Vec2 pen, const GlyphLook& look) {
@@ -154,26 +151,28 @@ Rect Painter::DeviceUv(const Sprite& sprite, const ResidentTexture& texture, con
     const Rect whole{sprite.uv.min * toTexels, sprite.uv.max * toTexels};
     Rect texels = PartOf(whole, part);
     for (const int axis : {0, 1}) {
-        if (size[axis] < kStretched * texels.Size()[axis]) continue;
-        const float first = std::round(whole.min[axis]) + 0.5f;
-        const float last = std::max(first, std::floor(whole.max[axis] + 0.01f) - 0.5f);
+        // The more it is magnified, the more the clear gap round the sprite would show as a faded edge.
+        const float stretch = 1 - texels.Size()[axis] / size[axis];
+        if (stretch <= 0) continue;
+        const float first = whole.min[axis] + stretch / 2;
+        const float last = std::max(first, Lerp(whole.max[axis], std::floor(whole.max[axis] + 0.01f) - 0.5f, stretch));
         texels.min[axis] = std::clamp(texels.min[axis], first, last);
         texels.max[axis] = std::clamp(texels.max[axis], first, last);
     }
     return {texels.min / texture.size, texels.max / texture.size};
 }
 
-void Painter::AddPatches(const ResidentTexture& texture, const Rect& area, const Rect& uv, Pixel color) {
+void Painter::AddPatches(DeviceTexture* texture, const Coverage& coverage, const Rect& area, const Rect& uv, Pixel color) {
     const auto placeOf = [&](Vec2 point) {
         const Vec2 share = (point - uv.min) / uv.Size();
         return area.min + area.Size() * Vec2(share.x, 1 - share.y);
     };
-    const std::vector<Coverage::Patch> patches = texture.coverage.Split(uv);
+    const std::vector<Coverage::Patch> patches = coverage.Split(uv);
     for (const Blend blend : {Blend::Replace, Blend::Over}) {
         for (const auto& [patch, kind] : patches) {
             if ((kind == Coverage::Kind::Opaque && color.a == 255) != (blend == Blend::Replace)) continue;
             const Rect place{placeOf({patch.min.x, patch.max.y}), placeOf({patch.max.x, patch.min.y})};
-            AddQuad(texture.pixels.get(), blend, _toPixels, place, patch, color);
+            AddQuad(texture, blend, _toPixels, place, patch, color);
         }
     }
 }

@@ -10,6 +10,7 @@
 namespace lake {
 
 class Batcher;
+class Coverage;
 class GlyphAtlas;
 class TextureCache;
 struct ResidentTexture;
@@ -59,7 +60,7 @@ private:
     [[nodiscard]] bool IsUpright() const;
     [[nodiscard]] Rect DeviceUv(const Sprite& sprite, const ResidentTexture& texture, const Rect& part,
                                 Vec2 size) const;
-    void AddPatches(const ResidentTexture& texture, const Rect& area, const Rect& uv, Pixel color);
+    void AddPatches(DeviceTexture* texture, const Coverage& coverage, const Rect& area, const Rect& uv, Pixel color);
     void AddQuad(DeviceTexture* texture, Blend blend, const Transform& toPixels, const Rect& area, const Rect& uv,
                  Pixel color);
     /// Cuts `_polygon` to the clip and hands it on.

@@ -1,12 +1,11 @@
 #include "platform/render/SpriteLibrary.h"
 
-#include <array>
 #include <cmath>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "platform/base/Diagnostics.h"
+#include "platform/base/Json.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
@@ -16,38 +15,36 @@ namespace {
 
 constexpr std::string_view kTable = "sprites.json";
 
+Vec2 PairAt(const Json& numbers, std::size_t first) { return {numbers[first].AsFloat(), numbers[first + 1].AsFloat()}; }
+
 }  // namespace
 
 SpriteLibrary::SpriteLibrary() {
-    if (!Resources::Has(kTable)) return;
-    try {
-        if (const auto text = Resources::ReadText(kTable)) ReadTable(*text);
-    } catch (const nlohmann::json::exception& error) {
-        ReportMissing(fmt::format("{}: {}", kTable, error.what()));
-    }
+    const auto text = Resources::Has(kTable) ? Resources::ReadText(kTable) : std::nullopt;
+    if (!text) return;
+    const JsonResult table = ParseJson(*text);
+    if (!table) ReportMissing(fmt::format("{}:{}: {}", kTable, table.line, table.error));
+    for (const auto& [name, fields] : table.root.Members()) AddEntry(name, fields);
 }
 
-void SpriteLibrary::ReadTable(const std::string& text) {
-    const auto table = nlohmann::json::parse(text);
-    for (const auto& [name, fields] : table.items()) {
-        const auto [x, y, width, height] = fields.at("rect").get<std::array<float, 4>>();
-        const auto size = fields.at("size").get<std::array<float, 2>>();
-        const auto slice = fields.value("slice", std::array<float, 4>{});
-        Entry entry{.page = fields.at("page").get<std::string>(),
-                    .pixels = {{x, y}, {x + width, y + height}},
-                    .size = {size[0], size[1]},
-                    .slice = {slice[0], slice[1], slice[2], slice[3]}};
-        if (entry.pixels.IsEmpty() || entry.size.x <= 0 || entry.size.y <= 0) {
-            ReportMissing(fmt::format("{}: \"{}\" has no size", kTable, name));
-            continue;
-        }
-
-        Page& page = _pages[entry.page];
-        page.pixelSize = glm::max(page.pixelSize, entry.pixels.max);
-        page.spritePixels += width * height;
-        page.spriteUnits += entry.size.x * entry.size.y;
-        _entries.emplace(name, std::move(entry));
+void SpriteLibrary::AddEntry(const std::string& name, const Json& fields) {
+    const Vec2 corner = PairAt(fields["rect"], 0);
+    const Vec2 pixels = PairAt(fields["rect"], 2);
+    const Vec2 leftTop = PairAt(fields["slice"], 0);
+    const Vec2 rightBottom = PairAt(fields["slice"], 2);
+    Entry entry{.page = fields["page"].AsString(),
+                .pixels = {corner, corner + pixels},
+                .size = PairAt(fields["size"], 0),
+                .slice = {leftTop.x, leftTop.y, rightBottom.x, rightBottom.y}};
+    if (entry.pixels.IsEmpty() || entry.size.x <= 0 || entry.size.y <= 0) {
+        return ReportMissing(fmt::format("{}: \"{}\" has no size", kTable, name));
     }
+
+    Page& page = _pages[entry.page];
+    page.pixelSize = glm::max(page.pixelSize, entry.pixels.max);
+    page.spritePixels += pixels.x * pixels.y;
+    page.spriteUnits += entry.size.x * entry.size.y;
+    _entries.emplace(name, std::move(entry));
 }
 
 SpriteRef SpriteLibrary::Load(std::string_view name) {

@@ -11,6 +11,8 @@
 
 namespace lake {
 
+class Json;
+
 /// The sprites that the content build lists in "sprites.json", and the atlas pages that they lie on.
 class SpriteLibrary final : public Current<SpriteLibrary> {
 public:
@@ -41,7 +43,7 @@ private:
         SpriteRef loaded;
     };
 
-    void ReadTable(const std::string& text);
+    void AddEntry(const std::string& name, const Json& fields);
     std::shared_ptr<Texture> TextureOf(const std::string& pageName);
 
     std::map<std::string, Page> _pages;

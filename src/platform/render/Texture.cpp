@@ -1,7 +1,6 @@
 #include "platform/render/Texture.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/render/AtlasPage.h"
 
 namespace lake {
 namespace {
@@ -22,10 +21,8 @@ Texture::Texture(Bitmap bitmap, float pixelsPerUnit)
     : _bitmap(std::move(bitmap)), _width(_bitmap.width), _height(_bitmap.height), _pixelsPerUnit(pixelsPerUnit) {}
 
 Bitmap Texture::Read(Resolution resolution) const {
-    if (_file.empty()) return CopyPixels(_bitmap.pixels, _bitmap.width, resolution);
-    std::ostringstream bytes;
-    bytes << std::ifstream(_file, std::ios::binary).rdbuf();
-    return DecodePicture(bytes.view(), resolution);
+    if (!_file.empty()) return ReadAtlasPage(_file, resolution);
+    return resolution == Resolution::Half ? _bitmap.Halved() : _bitmap;
 }
 
 Resolution Texture::ResolutionFor(float screenPixelsPerUnit) const {

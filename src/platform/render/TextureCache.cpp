@@ -10,12 +10,10 @@ namespace {
 // Budgets are counted in full atlas pages, whose weight goes with the resolution.
 constexpr int kPageSide = 2048;
 constexpr std::size_t kPagesOnDevice = 8;
-constexpr std::size_t kPagesWaiting = 4;
+constexpr std::size_t kPagesWaiting = 5;
 
-/// A texture that was drawn this lately stays whatever the budget says, or a busy screen would decode for ever.
+/// A texture that was asked for this lately stays whatever the budget says, or a busy screen would decode for ever.
 constexpr std::int64_t kFramesInUse = 120;
-/// How long decoded pixels wait for their first drawing.
-constexpr std::int64_t kFramesWaiting = 600;
 
 std::size_t BytesOf(int width, int height, Resolution resolution) {
     return sizeof(Pixel) * width * height / (resolution == Resolution::Half ? 4 : 1);
@@ -24,41 +22,37 @@ std::size_t BytesOf(int width, int height, Resolution resolution) {
 }  // namespace
 
 void TextureCache::Prepare(const std::shared_ptr<Texture>& texture) {
-    const auto known = _entries.find({texture.get(), false});
-    if (known != _entries.end() && IsCurrent(known->second)) return;
-    if (Bytes(false) < kPagesWaiting * PageBytes()) _decoder.Add(EntryOf(texture, false).job);
+    const auto known = _entries.find(texture.get());
+    if (known != _entries.end() && IsCurrent(known->second)) {
+        known->second.lastUse = _frame;
+    } else if (Trim(false, kPagesWaiting)) {
+        _decoder.Add(EntryOf(texture).job);
+    }
 }
 
 const ResidentTexture& TextureCache::Use(const std::shared_ptr<Texture>& texture, bool grey) {
-    Entry& entry = EntryOf(texture, grey);
+    Entry& entry = EntryOf(texture);
     if (entry.job) Upload(entry, *texture);
+    if (grey && entry.resident.pixels && !entry.resident.greyPixels) MakeGreyCopy(entry);
     entry.lastUse = _frame;
     return entry.resident;
 }
 
 void TextureCache::EndFrame() {
     ++_frame;
-    std::erase_if(_entries, [this](const auto& item) {
-        const Entry& entry = item.second;
-        return !IsCurrent(entry) || (entry.job && _frame - entry.lastUse > kFramesWaiting);
-    });
-    while (Bytes(true) > kPagesOnDevice * PageBytes()) {
-        const auto stalest = std::ranges::min_element(
-            _entries, {}, [this](const auto& item) { return item.second.job ? _frame : item.second.lastUse; });
-        if (_frame - stalest->second.lastUse <= kFramesInUse) break;
-        _entries.erase(stalest);
-    }
+    std::erase_if(_entries, [this](const auto& item) { return !IsCurrent(item.second); });
+    Trim(true, kPagesOnDevice);
 }
 
-TextureCache::Entry& TextureCache::EntryOf(const std::shared_ptr<Texture>& texture, bool grey) {
-    Entry& entry = _entries[{texture.get(), grey}];
+TextureCache::Entry& TextureCache::EntryOf(const std::shared_ptr<Texture>& texture) {
+    Entry& entry = _entries[texture.get()];
     if (!IsCurrent(entry)) {
         const Resolution resolution = texture->ResolutionFor(_pixelsPerUnit);
         entry = {.texture = texture,
                  .resolution = resolution,
                  .bytes = BytesOf(texture->Width(), texture->Height(), resolution),
                  .lastUse = _frame,
-                 .job = std::make_shared<DecodeJob>(texture, resolution, grey)};
+                 .job = std::make_shared<DecodeJob>(texture, resolution)};
     }
     return entry;
 }
@@ -79,21 +73,34 @@ void TextureCache::Upload(Entry& entry, const Texture& texture) {
     resident.pixels->Write(bitmap, 0, 0);
 }
 
+void TextureCache::MakeGreyCopy(Entry& entry) {
+    Bitmap bitmap = _device.ReadTexture(*entry.resident.pixels);
+    if (bitmap.IsEmpty()) return;
+    bitmap.TurnGrey();
+    entry.resident.greyPixels = _device.CreateTexture(bitmap.width, bitmap.height);
+    entry.resident.greyPixels->Write(bitmap, 0, 0);
+    entry.bytes *= 2;
+}
+
+bool TextureCache::Trim(bool drawn, std::size_t pages) {
+    const std::size_t budget = pages * BytesOf(kPageSide, kPageSide, ResolutionAt(_pixelsPerUnit));
+    while (true) {
+        std::size_t bytes = 0;
+        auto stalest = _entries.end();
+        for (auto item = _entries.begin(); item != _entries.end(); ++item) {
+            if (drawn != !item->second.job) continue;
+            bytes += item->second.bytes;
+            if (stalest == _entries.end() || item->second.lastUse < stalest->second.lastUse) stalest = item;
+        }
+        if (bytes < budget) return true;
+        if (_frame - stalest->second.lastUse <= kFramesInUse) return false;
+        _entries.erase(stalest);
+    }
+}
+
 bool TextureCache::IsCurrent(const Entry& entry) const {
     const auto texture = entry.texture.lock();
     return texture && texture->ResolutionFor(_pixelsPerUnit) == entry.resolution;
-}
-
-std::size_t TextureCache::Bytes(bool drawn) const {
-    std::size_t bytes = 0;
-    for (const auto& [key, entry] : _entries) {
-        if (drawn == !entry.job) bytes += entry.bytes;
-    }
-    return bytes;
-}
-
-std::size_t TextureCache::PageBytes() const {
-    return BytesOf(kPageSide, kPageSide, ResolutionAt(_pixelsPerUnit));
 }
 
 }  // namespace lake

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <utility>
 
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/PageDecoder.h"
@@ -14,10 +13,14 @@ namespace lake {
 struct ResidentTexture {
     /// Null when its pixels couldn't be read.
     std::unique_ptr<DeviceTexture> pixels;
+    /// Made when it is first asked for, since there are no shaders to take the colour out.
+    std::unique_ptr<DeviceTexture> greyPixels;
     Vec2 size{};
     /// Turns a sprite's coordinates into the device's, which differ a little when an odd side was halved.
     Vec2 uvScale{1};
     Coverage coverage;
+
+    [[nodiscard]] DeviceTexture* Pixels(bool grey) const { return (grey ? greyPixels : pixels).get(); }
 };
 
 /// Keeps on the device the textures that are being drawn, at the resolution that suits the window.
@@ -44,18 +47,18 @@ private:
         ResidentTexture resident;
     };
 
-    Entry& EntryOf(const std::shared_ptr<Texture>& texture, bool grey);
+    Entry& EntryOf(const std::shared_ptr<Texture>& texture);
     void Upload(Entry& entry, const Texture& texture);
+    void MakeGreyCopy(Entry& entry);
+    /// Drops the stalest of the entries that have been drawn, or of those that haven't yet, until they take up less
+    /// than that many full atlas pages. False when the rest are too fresh for that.
+    bool Trim(bool drawn, std::size_t pages);
     [[nodiscard]] bool IsCurrent(const Entry& entry) const;
-    /// Of the entries that have been drawn, or of those that haven't yet.
-    [[nodiscard]] std::size_t Bytes(bool drawn) const;
-    [[nodiscard]] std::size_t PageBytes() const;
 
     GraphicsDevice& _device;
     float _pixelsPerUnit = 1;
     std::int64_t _frame = 0;
-    /// By texture and greyness.
-    std::map<std::pair<const Texture*, bool>, Entry> _entries;
+    std::map<const Texture*, Entry> _entries;
     PageDecoder _decoder;
 };
 
