@@ -95,13 +95,14 @@ struct DesktopWindow::State {
 
     void ShowIconOnceRead() {
         if (!icon.valid() || icon.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        if (const Bitmap picture = icon.get(); !picture.IsEmpty()) SDL_SetWindowIcon(window.get(), ToSurface(picture).get());
+        if (const Bitmap picture = icon.get(); !picture.IsEmpty())
+            SDL_SetWindowIcon(window.get(), ToSurface(picture).get());
     }
 
     void Handle(const SDL_Event& event, Engine& engine) {
         if (event.type == SDL_QUIT) return engine.RequestQuit();
         if (event.type != SDL_WINDOWEVENT) {
-            if (engine.HasFocus() || event.type == SDL_MOUSEMOTION) input.Handle(event);
+            if (engine.HasFocus() || event.type == SDL_MOUSEMOTION || event.type == SDL_KEYUP) input.Handle(event);
             return;
         }
         switch (event.window.event) {

@@ -54,13 +54,15 @@ void WindowInput::SetView(Vec2 windowSize, const Rect& screenArea) {
 }
 
 void WindowInput::Handle(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) _ctrlIsDown = (event.key.keysym.mod & KMOD_CTRL) != 0;
+
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT) break;
             _mouse = ToWorld({event.button.x, event.button.y});
             if (!Screen::Bounds().Contains(_mouse)) break;
             _buttonIsDown = true;
-            if (SDL_GetModState() & KMOD_CTRL) _pinchCenter = _mouse;
+            if (_ctrlIsDown) _pinchCenter = _mouse;
             PushMouse(Kind::TouchDown);
             break;
         case SDL_MOUSEMOTION:

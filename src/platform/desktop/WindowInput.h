@@ -28,6 +28,8 @@ private:
     Rect _screenArea{{}, Vec2(1)};
     Vec2 _mouse{};
     bool _buttonIsDown = false;
+    /// As of the event in hand; SDL's own state has already seen the rest of the queue.
+    bool _ctrlIsDown = false;
     std::optional<Vec2> _pinchCenter;
 };
 

@@ -162,7 +162,8 @@ Rect Painter::DeviceUv(const Sprite& sprite, const ResidentTexture& texture, con
     return {texels.min / texture.size, texels.max / texture.size};
 }
 
-void Painter::AddPatches(DeviceTexture* texture, const Coverage& coverage, const Rect& area, const Rect& uv, Pixel color) {
+void Painter::AddPatches(DeviceTexture* texture, const Coverage& coverage, const Rect& area, const Rect& uv,
+                         Pixel color) {
     const auto placeOf = [&](Vec2 point) {
         const Vec2 share = (point - uv.min) / uv.Size();
         return area.min + area.Size() * Vec2(share.x, 1 - share.y);

@@ -15,7 +15,9 @@ namespace {
 
 constexpr std::string_view kTable = "sprites.json";
 
-Vec2 PairAt(const Json& numbers, std::size_t first) { return {numbers[first].AsFloat(), numbers[first + 1].AsFloat()}; }
+Vec2 PairAt(const Json& numbers, std::size_t first) {
+    return {numbers[first].AsFloat(), numbers[first + 1].AsFloat()};
+}
 
 }  // namespace
 
