@@ -5,6 +5,7 @@
 
 #include "platform/base/Callback.h"
 #include "platform/scene/Component.h"
+#include "platform/tween/Tween.h"
 
 namespace lake {
 
@@ -33,6 +34,8 @@ private:
 
     void PlayNextTheme();
     std::string DrawTheme();
+    [[nodiscard]] std::string ThemePath(int theme) const;
+    Tween FadeVolume(float to, float time);
 
     Ref<AudioSource> _audioSource;
     std::string _musicDirPath = "music/";
@@ -43,7 +46,7 @@ private:
     /// Seconds left of the running theme.
     float _audioClipTime = 0;
     bool _isPlaying = false;
-    bool _awaitsFirstTheme = false;
+    Tween _firstThemeWait;
 };
 
 }  // namespace lake

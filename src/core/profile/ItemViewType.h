@@ -15,6 +15,10 @@ inline constexpr std::array<std::string_view, 5> kItemViewTypeNames{"Joker", "Un
 inline constexpr std::array kStartBoosters{ItemViewType::StartMagnet, ItemViewType::StartRocket,
                                            ItemViewType::StartShield};
 
+constexpr bool IsBooster(ItemViewType type) {
+    return type >= ItemViewType::Joker && type <= ItemViewType::StartMagnet;
+}
+
 constexpr bool IsStartBooster(ItemViewType type) {
     return type >= ItemViewType::StartShield && type <= ItemViewType::StartMagnet;
 }

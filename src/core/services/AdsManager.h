@@ -1,31 +1,37 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "platform/base/Callback.h"
+#include "core/services/AdSource.h"
 #include "platform/scene/Component.h"
 
 namespace lake {
 
-class AdSource;
-
 /// The one way to the ad networks: it picks one that has an ad, and calls back when that was watched.
 class AdsManager final : public Component {
 public:
-    AdsManager();
-    ~AdsManager() override;
-
     /// Starts the networks of this edition, when ads are switched on.
     void Init();
 
-    [[nodiscard]] bool RewardAdsAvailable();
-    [[nodiscard]] bool InterstitialAdsAvailable();
+    [[nodiscard]] bool RewardAdsAvailable() const { return ReadySource(AdKind::Rewarded) != nullptr; }
+    [[nodiscard]] bool InterstitialAdsAvailable() const { return ReadySource(AdKind::Interstitial) != nullptr; }
     /// Calls back shortly after the ad has closed: always for an interstitial, and for a rewarded ad only when it
     /// was watched to its end. With ads switched off it calls back at once.
     void StartShowAd(bool isInterstitial, Callback<> showAdsCompleted, std::string placement);
 
 private:
+    void Bind(Bindings& bindings) override;
+
+    [[nodiscard]] AdSource* ReadySource(AdKind kind) const;
+    void AddUserRewardAfterAdWasShown(AdKind kind);
+    void ShowHouseCard(AdKind kind, std::function<void(bool watched)> finished);
+
+    std::string _houseCardTemplate;
+    /// The preferred one first.
+    std::vector<std::unique_ptr<AdSource>> _sources;
     Callback<> _showAdsCompleted;
     std::string _shownAdsPlacement;
 };

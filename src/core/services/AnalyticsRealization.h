@@ -10,6 +10,7 @@ inline constexpr int kMaxTutorialStep = 31;
 
 /// Starts the service; once, before anything is reported.
 void Init();
+void EnablePushMessages();
 
 void SetUserLevel(int linearLevel);
 void SetCustomProperty(std::string_view propertyName, std::string_view propertyVal);

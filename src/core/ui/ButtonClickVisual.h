@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/tween/Tween.h"
 #include "platform/ui/PointerHandler.h"
 
 namespace lake {
@@ -19,7 +20,7 @@ private:
     /// Before it springs back.
     float _delay = 0;
     Vec2 _initScale{1};
-    bool _onClick = false;
+    Tween _press;
 };
 
 }  // namespace lake

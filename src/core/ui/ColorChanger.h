@@ -12,7 +12,8 @@ class Image;
 class Text;
 
 /// Darkens or greys the `images` and `texts` listed on it, and those of its child changers, and gives them their
-/// colours back. With neither list it takes every image and text on its node and under it.
+/// colours back. With neither list it takes every image and text on its node and under it, short
+/// of those that have a nearer changer.
 class ColorChanger final : public Component {
 public:
     /// 0 is the widgets' own colours and 1 is black.

@@ -26,7 +26,7 @@ private:
     void Build();
     void AlignCharacters();
 
-    std::string _charTemplate;
+    std::string _charTemplate = "Prefabs/Interface/CharItem";
     int _textId = 0;
     float _fontSize = 96;
     float _curveStrength = 0;

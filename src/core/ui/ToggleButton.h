@@ -24,6 +24,7 @@ private:
     void OnCreate() override;
 
     void Change();
+    void StopMotion();
     [[nodiscard]] float KnobX() const;
     [[nodiscard]] Color BackgroundColor() const { return m_enable ? _enableColor : _disableColor; }
 

@@ -56,7 +56,8 @@ std::string GetTimeShortEntry(int timeSec);
 std::string GetTime(int timeSec, int lenghtValue, bool shortValue);
 /// Only the letters and digits, of any script.
 std::string ReturnNoSpecialCharacters(std::string_view value);
-/// The lines of a text, the empty ones too.
+/// The pieces between separators, the empty ones too.
+std::vector<std::string> Split(std::string_view text, char separator);
 std::vector<std::string> SplitLines(std::string_view text);
 /// Breaks Japanese into about `needSpaces` lines, or into lines of `minMaxSymbolsCount` characters when that is
 /// above 0, only where its rules allow a break.

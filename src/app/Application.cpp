@@ -1,0 +1,22 @@
+#include "app/Application.h"
+
+#include "core/CoreComponents.h"
+#include "core/MainController.h"
+#include "platform/scene/World.h"
+
+namespace lake {
+
+ComponentRegistry MakeComponentRegistry() {
+    ComponentRegistry registry;
+    RegisterCoreComponents(registry);
+    return registry;
+}
+
+void StartGame(const GameOptions& options) {
+    auto* main = Instantiate<MainController>("Root", World::Get().Root());
+    if (!main) return;
+    main->Init(options);
+    World::Get().LoadScene("Start");
+}
+
+}  // namespace lake

@@ -1,0 +1,49 @@
+#include "core/scenes/BaseBoard.h"
+
+#include "core/Game.h"
+#include "core/audio/MusicManager.h"
+#include "core/scenes/SceneController.h"
+#include "platform/render/Capture.h"
+#include "platform/scene/Bindings.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/Group.h"
+
+namespace lake {
+
+void BaseBoard::Bind(Bindings& bindings) {
+    bindings.Link("background", _background);
+    bindings.Link("dialogLayer", _dialogLayer);
+    bindings.Link("dialogFadeCg", _dialogFadeCg);
+    bindings.Link("blockedLayerByDlg", _blockedLayerByDlg);
+}
+
+void BaseBoard::OnCreate() {
+    Dialogs().DialogLayer = _dialogLayer;
+    Dialogs().DialogFadeCg = _dialogFadeCg;
+    MusicPlayer().StartMusic();
+    Main().Board = this;
+}
+
+void BaseBoard::OnFirstFrame() {
+    Scenes().UnfadeScene();
+}
+
+void BaseBoard::SetLayersBlocked(bool needBlock, bool /*fromTutorController*/) {
+    for (const Ref<Group>& layer : _blockedLayerByDlg) {
+        if (layer) layer->Interactive = !needBlock;
+    }
+}
+
+Vec2 BaseBoard::WorldToScreenPoint(Vec2 inputPos) {
+    return inputPos - Screen::Bounds().min;
+}
+
+Vec2 BaseBoard::ScreenToWorldPoint(Vec2 inputPos) {
+    return inputPos + Screen::Bounds().min;
+}
+
+SpriteRef BaseBoard::GetBackScreenshot() {
+    return SceneBoard() ? CaptureSprite(*SceneBoard()->_background) : nullptr;
+}
+
+}  // namespace lake

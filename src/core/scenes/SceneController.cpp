@@ -1,0 +1,46 @@
+#include "core/scenes/SceneController.h"
+
+#include "platform/scene/Bindings.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Group.h"
+
+namespace lake {
+namespace {
+
+constexpr float kSceneFadeTime = 1;
+
+}  // namespace
+
+void SceneController::Bind(Bindings& bindings) {
+    bindings.Link("globalFadeCg", _globalFadeCg);
+}
+
+void SceneController::StartLoadScene(const std::string& sceneName, bool needTween) {
+    IsUnfadeScene = false;
+    if (needTween) {
+        StartFadeToAlpha(1, kSceneFadeTime, {*this, [sceneName] { World::Get().LoadScene(sceneName); }});
+        return;
+    }
+    CancelTweens(_globalFadeCg->GetNode());
+    _globalFadeCg->GetNode().SetActive(true);
+    _globalFadeCg->Alpha = 1;
+    World::Get().LoadScene(sceneName);
+}
+
+void SceneController::UnfadeScene() {
+    StartFadeToAlpha(0, kSceneFadeTime, {*this, [this] { IsUnfadeScene = true; }});
+}
+
+void SceneController::StartFadeToAlpha(float alpha, float time, Callback<> onComplete) {
+    if (alpha > 0) _globalFadeCg->GetNode().SetActive(true);
+    TweenAlpha(*_globalFadeCg, alpha, time).OnComplete(*this, [this, onComplete = std::move(onComplete)] {
+        if (FadeAlpha() == 0) _globalFadeCg->GetNode().SetActive(false);
+        onComplete();
+    });
+}
+
+float SceneController::FadeAlpha() const {
+    return _globalFadeCg->Alpha;
+}
+
+}  // namespace lake

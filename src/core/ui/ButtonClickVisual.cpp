@@ -1,0 +1,34 @@
+#include "core/ui/ButtonClickVisual.h"
+
+#include "core/Game.h"
+#include "platform/scene/Bindings.h"
+#include "platform/ui/Button.h"
+
+namespace lake {
+
+void ButtonClickVisual::Bind(Bindings& bindings) {
+    bindings.Value("clickDeltaScale", _clickDeltaScale);
+    bindings.Value("clickScaleTime", _clickScaleTime);
+    bindings.Value("delay", _delay);
+}
+
+void ButtonClickVisual::OnCreate() {
+    _initScale = GetNode().Scale();
+}
+
+void ButtonClickVisual::OnPointerUp(const PointerEvent& event) {
+    Node& node = GetNode();
+    const auto* button = node.Get<Button>();
+    if (_press || !node.Contains(event.position) || (button && !button->IsInteractive())) return;
+    // A button that a screen has resized comes back to that size; one caught in a motion, to its last resting size.
+    if (!IsTweening(node)) _initScale = node.Scale();
+    _press = TweenScale(node, node.Scale() - _clickDeltaScale, _clickScaleTime);
+    _press.OnComplete(*this, [this] { SpringBack(); });
+}
+
+void ButtonClickVisual::SpringBack() {
+    PlaySound("button_click");
+    _press = TweenScale(GetNode(), _initScale, _clickScaleTime).After(_delay);
+}
+
+}  // namespace lake
