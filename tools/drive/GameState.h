@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/base/Json.h"
+
+// Where the running game stands, as a player would tell it.
+namespace lake {
+
+/// "loading", "menu" or "level".
+std::string ScreenName();
+/// The type names of the open dialogs, oldest first.
+std::vector<std::string> OpenDialogs();
+
+/// The answer to the `state` command (docs/driver.md). It takes the problems noted since the last time.
+Json GameState();
+
+}  // namespace lake
