@@ -1,0 +1,181 @@
+#include <functional>
+
+#include "platform/scene/Bindings.h"
+#include "support/EngineTest.h"
+
+namespace lake {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Writes down what it hears.
+class Probe final : public Component {
+public:
+    std::string Heard;
+    std::function<void()> EachFrame;
+    Ref<Node> Target;
+    std::vector<Ref<Node>> Items;
+    int Count = 0;
+    bool WasBoundWhenCreated = false;
+
+private:
+    void Bind(Bindings& bindings) override {
+        bindings.OptionalLink("target", Target);
+        bindings.Link("items", Items);
+        bindings.Value("count", Count);
+        bindings.Value("disablesItself", _disablesItself);
+    }
+    void OnCreate() override {
+        Heard += "create ";
+        WasBoundWhenCreated = static_cast<bool>(Target);
+        if (_disablesItself) SetEnabled(false);
+    }
+    void OnEnable() override { Heard += "enable "; }
+    void OnDisable() override { Heard += "disable "; }
+    void OnFirstFrame() override { Heard += "first "; }
+    void OnFrame() override {
+        Heard += "frame ";
+        if (EachFrame) EachFrame();
+    }
+    void OnLateFrame() override { Heard += "late "; }
+    void OnDestroy() override { Heard += "destroy "; }
+
+    bool _disablesItself = false;
+};
+
+class SceneTest : public EngineTest {
+protected:
+    void Start(const std::map<std::string, std::string>& files = {}) {
+        ComponentRegistry components;
+        components.Add<Probe>("Probe");
+        StartEngine(files, components);
+    }
+};
+
+TEST_F(SceneTest, ComponentsHearTheirLifeInOrder) {
+    Start({{"templates/A.xml",
+            R"(<Node><Probe/><Node name="Target"/><Probe name="Shy" disablesItself="true"/></Node>)"}});
+    Probe& probe = *Instantiate<Probe>("a", Scene());
+    EXPECT_TRUE(probe.WasBoundWhenCreated);
+    EXPECT_EQ(probe.Heard, "create enable ");
+
+    RunFrames(1);
+    Scene().SetActive(false);
+    RunFrames(1);
+    EXPECT_TRUE(probe.IsEnabled());
+    Scene().SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(probe.GetNode().Find("Shy")->Get<Probe>()->Heard, "create ");
+
+    const Ref<Probe> ref = probe;
+    probe.GetNode().DestroyImmediately();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(Scene().ChildCount(), 0);
+    EXPECT_EQ(probe.Heard, "create enable first frame late disable enable frame late disable destroy ");
+}
+
+TEST_F(SceneTest, AFrameSurvivesNodesThatComeAndGoInsideIt) {
+    Start();
+    Probe& first = Scene().AddChild("First").Add<Probe>();
+    const Ref<Probe> now = Scene().AddChild("Now").Add<Probe>();
+    const Ref<Probe> later = Scene().AddChild("Later").Add<Probe>();
+    bool laterStillRan = false;
+    now->EachFrame = [] { ADD_FAILURE() << "ran after it was destroyed"; };
+    later->EachFrame = [&] { laterStillRan = true; };
+    first.EachFrame = [&] {
+        now->GetNode().DestroyImmediately();
+        later->GetNode().Destroy();
+        later->GetNode().Destroy();
+        for (int i = 0; i < 100; ++i) Scene().AddChild("New").Add<Probe>();
+        first.GetNode().DestroyImmediately();
+    };
+    RunFrames(1);
+    EXPECT_TRUE(laterStillRan);
+    EXPECT_FALSE(later);
+    EXPECT_EQ(Scene().ChildCount(), 100);
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPoseAndAnglesWrap) {
+    Start();
+    Node& parent = Scene().AddChild("Parent");
+    parent.SetSize({400, 200});
+    parent.SetLocalPosition({100, 50});
+    parent.SetScale(2);
+    parent.SetLocalAngle(-270);
+    Node& node = Scene().AddChild("Node");
+    node.SetAnchors({{0, 1}, {1, 1}});
+    node.SetPosition({100, 250});
+    node.SetLocalAngle(30);
+
+    node.SetParent(parent);
+    EXPECT_NEAR(glm::distance(node.Position(), {100, 250}), 0, 1e-3);
+    EXPECT_NEAR(node.LocalPosition().x, 100, 1e-3);
+    EXPECT_EQ(node.Size().x, 1080);
+    EXPECT_EQ(node.WorldScale(), Vec2(1));
+    EXPECT_EQ(node.LocalAngle(), 300);
+
+    parent.SetLocalX(0);
+    EXPECT_NEAR(node.Position().x, 0, 1e-3);
+    parent.SetParent(node);
+    EXPECT_EQ(parent.Parent(), &Scene());
+}
+
+TEST_F(SceneTest, LoadingASceneSparesWhatHangsUnderTheRoot) {
+    Start({{"templates/Scenes/Next.xml", "<Node/>"}});
+    const Ref<Node> lasting = World::Get().Root().AddChild("Lasting");
+    const Ref<Node> old = Scene().AddChild("Old");
+    World::Get().LoadScene("Next");
+    RunFrames(1);
+    EXPECT_TRUE(lasting);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(Scene().Child(0).Path(), "Next");
+}
+
+TEST_F(SceneTest, TemplatesUseOthersWithParameters) {
+    Start({{"templates/Kit/Item.xml", R"(<Node name="Item" size="10 10"><Param name="count" default="3"/>
+               <Param name="extra"/><Probe count="${count}"/><Node if="${extra}" name="Extra"/></Node>)"},
+           {"templates/List.xml", R"(<Node><Probe items="Rows/*" target="B/Added"/><Node name="Rows">
+               <Use template="kit/item" name="A"/>
+               <Use template="Kit/Item" name="B" size="20 30" count="7" extra="yes"><Node name="Added"/></Use>
+               </Node></Node>)"}});
+    const Probe& list = *Instantiate<Probe>("List", Scene());
+    ASSERT_EQ(list.Items.size(), 2U);
+    EXPECT_EQ(list.Items[0]->Get<Probe>()->Count, 3);
+    EXPECT_EQ(list.Items[0]->ChildCount(), 0);
+    EXPECT_EQ(list.Items[1]->Get<Probe>()->Count, 7);
+    EXPECT_EQ(list.Items[1]->Size(), Vec2(20, 30));
+    EXPECT_EQ(list.Target->Path(), "List/Rows/B/Added");
+    EXPECT_THAT(TakeProblems().missing, IsEmpty());
+}
+
+TEST_F(SceneTest, AFaultyTemplateIsReportedWithItsFileAndLine) {
+    for (const std::string line :
+         {"<Probe", "<Nonsense/>", "<Probe count='many'/>", "<Probe colour='1'/>", "<Probe target='Nowhere'/>",
+          "<Node pos='1 2 3'/>", "<Node anchor='up'/>", "<Use template='Bad'/>", "<Use template='../../data/x'/>",
+          "<Probe count='${n}'/>", "<Image sprite='none'/>", "<Animator file='none'/>"}) {
+        Start({{"templates/Bad.xml", "<Node>\n" + line + "</Node>"}});
+        Instantiate("Bad", Scene());
+        RunFrames(1);
+        EXPECT_THAT(TakeProblems().missing, Contains(HasSubstr("templates/Bad.xml:2"))) << line;
+    }
+}
+
+TEST_F(SceneTest, AnAsynchronousLoadAnswersLaterAndOnlyToALivingOwner) {
+    Start({{"templates/A.xml", "<Node/>"}});
+    Node& owner = Scene().AddChild("Owner");
+    std::vector<bool> answers;
+    const auto note = [&](bool exists) { answers.push_back(exists); };
+    LoadTemplateAsync("A", {Scene(), note});
+    LoadTemplateAsync("B", {Scene(), note});
+    LoadTemplateAsync("A", {owner, note});
+    owner.Destroy();
+    EXPECT_THAT(answers, IsEmpty());
+    RunFrames(10);
+    EXPECT_THAT(answers, ElementsAre(true, false));
+}
+
+}  // namespace
+}  // namespace lake

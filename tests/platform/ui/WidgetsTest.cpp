@@ -1,0 +1,118 @@
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Group.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Toggle.h"
+#include "support/EngineTest.h"
+
+namespace lake {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+class WidgetsTest : public EngineTest {
+protected:
+    /// Every button writes its name into `Clicks`.
+    void Show(const std::string& widgets) {
+        StartEngine({{"templates/Page.xml", "<Node>" + widgets + "</Node>"}});
+        for (Button* button : Instantiate("Page", Scene())->GetAllInChildren<Button>()) {
+            button->OnClick(*button, [this, button] { Clicks += button->GetNode().Name; });
+        }
+        RunFrames(1);
+    }
+
+    template <class T>
+    static T& Widget(std::string_view name) {
+        return *Scene().FindDescendant(name)->Get<T>();
+    }
+
+    static void Send(InputEvent event) {
+        Input::Get().Push(std::move(event));
+        RunFrames(1);
+    }
+
+    /// Both events arrive within one frame, as they may from a touchpad.
+    static void Tap(Vec2 point) {
+        Input::Get().Push({.kind = Kind::TouchDown, .position = point});
+        Input::Get().Push({.kind = Kind::TouchUp, .position = point});
+        RunFrames(2);
+    }
+
+    std::string Clicks;
+};
+
+TEST_F(WidgetsTest, ATapGoesToTheTopmostWidgetThatIsThereToTakeIt) {
+    Show(R"(<Button name="A" size="100"><Canvas layer="DialogLayer"/><Group/></Button>
+            <Button name="B" size="200"/>
+            <Mask name="Window" size="300 20"><Button name="C" size="300"/></Mask>)");
+    Tap({0, 0});
+    Tap({80, 0});
+    Tap({80, 50});
+    Widget<Group>("A").Interactive = false;
+    Tap({0, 0});
+    Widget<Group>("A").BlocksTaps = false;
+    Tap({0, 0});
+    EXPECT_EQ(Clicks, "ACBC");
+}
+
+TEST_F(WidgetsTest, APressThatIsLostDoesNotClick) {
+    const std::vector<std::function<void()>> mishaps{
+        [] { Widget<Button>("A").GetNode().Destroy(); },
+        [] { Widget<Button>("A").SetInteractive(false); },
+        [] { Widget<Button>("A").GetNode().SetLocalX(500); },
+        [] {
+            Engine::Get().SetFocus(false);
+            Engine::Get().SetFocus(true);
+        },
+    };
+    for (const auto& mishap : mishaps) {
+        Show(R"(<Button name="A" size="100"/>)");
+        Send({.kind = Kind::TouchDown});
+        mishap();
+        RunFrames(1);
+        Send({.kind = Kind::TouchUp});
+    }
+    EXPECT_EQ(Clicks, "");
+}
+
+TEST_F(WidgetsTest, AListScrollsUnderADragCoastsAndStaysInRange) {
+    Show(R"(<ScrollView name="List" size="400 400"><Mask/>
+              <Column name="Content" anchor="top" pivot="top" size="400 0" spacing="20" padding="10" fitContent="true">
+                <Button name="A" size="400 300"/><Node size="400 900" active="false"/><Button name="B" size="400 2000"/>
+              </Column></ScrollView>)");
+    auto& list = Widget<ScrollView>("List");
+    EXPECT_EQ(list.Content().Size().y, 2340);
+    EXPECT_EQ(Widget<Button>("A").GetNode().Position().y, 40);
+
+    Send({.kind = Kind::TouchDown});
+    for (int step = 1; step <= 4; ++step) Send({.kind = Kind::TouchMove, .position = Vec2(0, 25 * step)});
+    EXPECT_EQ(Widget<Button>("A").GetNode().Position().y, 140);
+    Send({.kind = Kind::TouchUp, .position = {0, 100}});
+    RunFrames(120);
+    EXPECT_GT(Widget<Button>("A").GetNode().Position().y, 400);
+    EXPECT_EQ(Clicks, "");
+
+    Send({.kind = Kind::Wheel, .wheel = 100});
+    EXPECT_EQ(list.VerticalPosition(), 1);
+    list.SetVerticalPosition(-3);
+    EXPECT_EQ(Widget<Button>("B").GetNode().WorldBounds().min.y, -190);
+}
+
+TEST_F(WidgetsTest, AFieldTakesTextOnlyWhileItIsEditedAndAToggleFlips) {
+    Show(R"(<InputField name="Field" size="400 100" characterLimit="4"><Text name="Label" anchor="fill"/></InputField>
+            <Toggle name="Tick" pos="0 300" size="100"><Node name="Checkmark"/></Toggle>)");
+    Send({.kind = Kind::Text, .text = "no"});
+    Tap({0, 0});
+    Send({.kind = Kind::Text, .text = "a\nЖ湖あx"});
+    Send({.kind = Kind::KeyDown, .key = Key::Backspace});
+    Tap({0, 300});
+    Send({.kind = Kind::Text, .text = "no"});
+    EXPECT_EQ(Widget<InputField>("Field").GetText(), "aЖ湖");
+    EXPECT_TRUE(Widget<Toggle>("Tick").IsOn());
+}
+
+}  // namespace
+}  // namespace lake
