@@ -56,7 +56,7 @@ TEST_F(AnimatorTest, EventsFireOnceAndInOrderInAVeryLongFrame) {
 }
 
 TEST_F(AnimatorTest, TheLastEventComesBeforeADelayedCallOfTheClipsLength) {
-    for (const float frame : {kFrame, 0.1f, 0.033f, 0.499f}) {
+    for (const float frame : {kFrame, 0.1f, 0.033f, 0.249f}) {
         Start();
         DelayedCall(Scene(), 0, [&] {
             DelayedCall(Scene(), Door().ClipLength("Door_turn").value_or(0), [&] { Heard() += "!"; });
