@@ -8,6 +8,16 @@
 #include "platform/base/Log.h"
 #include "platform/desktop/SdlGraphicsDevice.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps some memory for good. With its code unloaded, the leak check would take that for ours.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libEGL_mesa.so\nleak:_dri.so\n";
+}
+#endif
+
 namespace lake {
 namespace {
 
