@@ -20,8 +20,6 @@ void ButtonClickVisual::OnPointerUp(const PointerEvent& event) {
     Node& node = GetNode();
     const auto* button = node.Get<Button>();
     if (_press || !node.Contains(event.position) || (button && !button->IsInteractive())) return;
-    // A button that a screen has resized comes back to that size; one caught in a motion, to its last resting size.
-    if (!IsTweening(node)) _initScale = node.Scale();
     _press = TweenScale(node, node.Scale() - _clickDeltaScale, _clickScaleTime);
     _press.OnComplete(*this, [this] { SpringBack(); });
 }
