@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/dialogs/Dialog.h"
+
+namespace lake {
+
+class AdsBottom;
+class Button;
+class RewardItem;
+
+/// Rewards a finished location with coins, free starts and jokers, and hands over to the replay of its building.
+class LocationCompleteDialog final : public Dialog {
+private:
+    void Bind(Bindings& bindings) override;
+    void OnFirstFrame() override;
+
+    void InitRewards();
+    RewardItem* MakeTile(Node& parent, std::string name, int count) const;
+    void InitAdsBottomIfNeed();
+    void AddRewardForViewingAds(int bonus);
+    void OnCloseClick();
+    void StartFlyItemReward();
+
+    Ref<Button> _buttonOk;
+    std::string _rewardTemplate;
+    Ref<Node> _rewardRoot;
+    Ref<Node> _adsBottomRoot;
+    Ref<AdsBottom> _adsBottom;
+    /// The coins come first.
+    std::vector<Ref<RewardItem>> _rewardItems;
+};
+
+}  // namespace lake
