@@ -2,6 +2,8 @@
 
 #include "core/CoreComponents.h"
 #include "core/MainController.h"
+#include "levelflow/LevelFlowComponents.h"
+#include "meta/MetaComponents.h"
 #include "platform/scene/World.h"
 
 namespace lake {
@@ -9,6 +11,8 @@ namespace lake {
 ComponentRegistry MakeComponentRegistry() {
     ComponentRegistry registry;
     RegisterCoreComponents(registry);
+    RegisterLevelFlowComponents(registry);
+    RegisterMetaComponents(registry);
     return registry;
 }
 

@@ -12,6 +12,7 @@
 #include "core/services/AnalyticsRealization.h"
 #include "core/services/LocalNotificationsController.h"
 #include "core/services/RemoteController.h"
+#include "meta/carousel/ScrollScreen.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Bindings.h"
@@ -100,6 +101,7 @@ void MainController::UpdateAplaySafeArea() {
     _safeArea = Screen::SafeArea();
     _safeAreaHudShift = std::min(std::abs(_safeArea.Size().y - Screen::Size().y) * 0.5f, kMaxSafeAreaHudShift);
     LogInfo(fmt::format("[SAFE_AREA] SafeAreaHudShift {}", _safeAreaHudShift));
+    Carousel()->AplaySafeArea();
 }
 
 // --- Time away ---

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/dialogs/InfoDialog.h"
+#include "meta/carousel/ScrollScreen.h"
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Canvas.h"
@@ -33,6 +34,7 @@ Dialog* DialogsController::CreateDialog(DialogType type) {
     if (!Utility::myassert(static_cast<bool>(DialogLayer), this, "There is no dialog layer")) return nullptr;
 
     SceneBoard()->SetLayersBlocked(true);
+    Carousel()->SetEnable(false);
 
     auto* dialog = Instantiate<Dialog>(path, *DialogLayer);
     if (!Utility::myassert(dialog != nullptr, this, path + " is no dialog")) return nullptr;
@@ -61,6 +63,7 @@ void DialogsController::StartInfoDialog(int txtId) {
 
 void DialogsController::RemoveDialog(Dialog& dlg, Callback<> omRemoveComplete, bool needFadeImmediate) {
     if (dlg.NeedUnlockLayersAfterClosed()) SceneBoard()->SetLayersBlocked(false);
+    if (dlg.NeedEnableScrollScreenAfterClosed()) Carousel()->SetEnable(true);
     if (!dlg.NeedDestroy) {
         dlg.GetNode().SetActive(false);
         return;

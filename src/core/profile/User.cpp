@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "core/audio/MusicManager.h"
 #include "core/services/AnalyticsRealization.h"
+#include "meta/carousel/ScrollScreen.h"
 
 namespace lake {
 namespace {
@@ -61,6 +62,8 @@ bool User::IsHaveCoins(int coinsCount, const WayToStore& way) {
     if (way.dlg) way.dlg->Hide({.delay = kCloseDelay});
     if (way.needStoreDlg) {
         Dialogs().StartDialog(DialogType::Store, way.storeDlgDelay);
+    } else {
+        Carousel()->OpenStoreScreen();
     }
     return false;
 }

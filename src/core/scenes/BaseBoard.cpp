@@ -2,7 +2,8 @@
 
 #include "core/Game.h"
 #include "core/audio/MusicManager.h"
-#include "core/scenes/SceneController.h"
+#include "meta/carousel/ScrollScreen.h"
+#include "meta/hub/MenuBoard.h"
 #include "platform/render/Capture.h"
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Screen.h"
@@ -11,6 +12,8 @@
 namespace lake {
 
 void BaseBoard::Bind(Bindings& bindings) {
+    bindings.Link("menuBoard", _menuBoard);
+    bindings.Link("scrollScreen", _scrollScreen);
     bindings.Link("background", _background);
     bindings.Link("dialogLayer", _dialogLayer);
     bindings.Link("dialogFadeCg", _dialogFadeCg);
@@ -22,10 +25,6 @@ void BaseBoard::OnCreate() {
     Dialogs().DialogFadeCg = _dialogFadeCg;
     MusicPlayer().StartMusic();
     Main().Board = this;
-}
-
-void BaseBoard::OnFirstFrame() {
-    Scenes().UnfadeScene();
 }
 
 void BaseBoard::SetLayersBlocked(bool needBlock, bool /*fromTutorController*/) {

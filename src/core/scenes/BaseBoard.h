@@ -34,7 +34,6 @@ public:
 private:
     void Bind(Bindings& bindings) override;
     void OnCreate() override;
-    void OnFirstFrame() override;
 
     Ref<MenuBoard> _menuBoard;
     Ref<GameBoard> _gameBoard;

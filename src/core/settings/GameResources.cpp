@@ -26,8 +26,8 @@ void GameResources::Bind(Bindings& bindings) {
     for (std::size_t type = 0; type < kCardTypeNames.size(); ++type) {
         bindings.Value(fmt::format("back{}", kCardTypeNames[type]), _cardBackgrounds[static_cast<CardTypes>(type)]);
     }
-    bindings.Value("buildParticlesTemplate", _buildParticlesTemplate);
-    bindings.Value("flyAfterBuildParticlesTemplate", _flyAfterBuildParticlesTemplate);
+    bindings.TemplatePath("buildParticlesTemplate", _buildParticlesTemplate);
+    bindings.TemplatePath("flyAfterBuildParticlesTemplate", _flyAfterBuildParticlesTemplate);
 }
 
 void GameResources::OnCreate() {

@@ -22,6 +22,8 @@ private:
     Ref<Button> _buttonClose;
     Ref<Button> _buttonProceed;
     Ref<Animator> _anim;
+    /// Dims the building dialog.
+    Ref<Node> _shade;
 };
 
 }  // namespace lake

@@ -35,8 +35,9 @@ private:
 
     void Press(Vec2 finger);
     void Hold(Vec2 finger);
-    void Release();
-    void CutDragOff();
+    void StartScrolling();
+    /// Settles on that page.
+    void EndDrag(int id);
     void ComeToRest();
     void ActivateNeighbour(int id);
     [[nodiscard]] bool CanStartDragAt(Vec2 finger) const;
@@ -64,8 +65,6 @@ private:
     float m_mouseShift = 0;
     float m_timeFromLastSwipe = 0;
     float m_lastSwipeMoveSpeedX = 0;
-    int m_lastScreenId = 0;
-    int m_nextScrenId = 0;
 };
 
 }  // namespace lake

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,7 @@ class Animator;
 class BattlePass;
 class Button;
 class ButtonBuildVisual;
+class GameReminder;
 class GeneratorCoins;
 class Group;
 class Image;
@@ -172,6 +174,7 @@ private:
     void ShowHudCompleted();
     /// The tab bar and the game buttons follow the rest by one and two times `stagger`.
     void MoveHudOut(bool smoothly, float stagger);
+    void MoveGameButtonsOut(bool smoothly, float delay);
     void ChooseBuildOrNextLocationButton();
 
     SlidingNode _menuTopHud{SlidingNode::Axis::Y};
@@ -202,15 +205,13 @@ private:
     void SetBuildProgress(bool needTween);
     void ChangePlayButtonLevelId();
     [[nodiscard]] bool AnswersTaps() const;
-    [[nodiscard]] bool CanLeaveLocation() const;
+    /// Nothing is going on that a dialog or another page would break into.
+    [[nodiscard]] bool IsIdle() const;
     void OnPlay();
     void OnBuild();
     void OnStars();
     void OnBuyCoins();
     void OnCompleteStartGameMode();
-    void UpdateLeftTimeToGameReminder();
-    void MakeGameReminder();
-    void CancelGameReminderIfNeed();
 
     Counter _coins;
     Counter _stars;
@@ -225,9 +226,7 @@ private:
     Ref<ButtonBuildVisual> _buttonBuildVisual;
     Ref<ProgressBar> _buttonBuildProgress;
     Ref<Text> _buttonBuildProgressLabel;
-    bool _needGameReminder = false;
-    float _leftTimeToGameReminder = 0;
-    Tween _gameReminderTween;
+    Ref<GameReminder> _gameReminder;
 
     // --- Tutorials and prompts ---
 
@@ -265,6 +264,8 @@ private:
     Ref<Text> _labelUnlockNextLocation;
     Ref<Animator> _buttonNextLocAnim;
     Ref<Animator> _buttonBuildingAnim;
+    /// The wait before the location-complete dialog runs.
+    bool _dialogCompletedWillBeShown = false;
     bool _movingToNextLocation = false;
     bool _cutScenePlays = false;
     Ref<Animator> _cutSceneAnimator;
@@ -277,8 +278,10 @@ private:
     void TryStartFlyingItem();
     /// Shows one reward of a level in the next slot, flies it and sends the next one after it.
     void StartFlyingItem(std::string_view templatePath, Flight flight);
+    void StartFlyStarToHud();
     void OnBuildParticleArrived(Node& particle, bool isFirst);
-    void CheckAllItemsFlyingCompleted(bool dialogCompletedWillBeShown);
+    [[nodiscard]] Flight FlightToCoinCounter();
+    void CheckAllItemsFlyingCompleted();
 
     int _countItemsWillBeFlying = 0;
     int _countItemsAlreadyFlying = 0;

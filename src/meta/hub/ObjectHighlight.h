@@ -5,6 +5,7 @@
 
 namespace lake {
 
+class Image;
 class Mask;
 
 enum class ObjectMarker { BuildButton, AdsButton, CoinsGeneratorButton, NewLocationButton, BuyButton };
@@ -21,7 +22,7 @@ private:
     void SetSweeping(bool sweeping);
 
     ObjectMarker _marker = ObjectMarker::BuildButton;
-    Ref<Node> _highlightObj;
+    Ref<Image> _highlightObj;
     Ref<Mask> _maskComponent;
     int _minDelayTime = 2;
     int _maxDelayTime = 3;

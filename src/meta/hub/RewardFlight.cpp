@@ -33,4 +33,9 @@ void StartFlight(Node& item, const Flight& flight) {
         .OnComplete(item, [&item, flight] { Arrive(item, flight); });
 }
 
+void StartFlightAboveDialogs(Node& item, const Flight& flight) {
+    Utility::StartCurveMove(item, flight.to, flight.curveAngle, flight.delay,
+                            {item, [&item, flight] { Arrive(item, flight); }});
+}
+
 }  // namespace lake

@@ -32,5 +32,7 @@ struct Flight {
 /// Flies `item` along a curve from where it stands now, and destroys it when its particles have died away. The
 /// flight ends with the item, so hang that under something that lasts.
 void StartFlight(Node& item, const Flight& flight);
+/// The same for a part of a dialog, which is lifted out of it and above every dialog. It eases in and out.
+void StartFlightAboveDialogs(Node& item, const Flight& flight);
 
 }  // namespace lake
