@@ -38,6 +38,22 @@ std::vector<std::string> XmlNames(std::string_view folder) {
     return names;
 }
 
+void ForEachComponent(const TemplateElement& node, const std::function<void(const TemplateElement&)>& visit) {
+    for (const TemplateElement& component : node.components) visit(component);
+    for (const TemplateElement& child : node.children) ForEachComponent(child, visit);
+}
+
+/// Every attribute that is named like "textId" or "textIdAfterBuild" holds ids of texts.
+void CheckTextIds(const TemplateElement& component) {
+    for (const auto& [name, value] : component.attributes) {
+        std::vector<int> ids;
+        if (ToLowerAscii(name).find("textid") == std::string::npos || !Parse(value, ids)) continue;
+        for (const int id : ids) {
+            EXPECT_TRUE(Main().GetGameTextManager().GameTexts().contains(id)) << component.place << ": text " << id;
+        }
+    }
+}
+
 TextTable ReadTable(Language language) {
     GameTextManager texts;
     texts.ForceSwitchLanguage(language);
@@ -48,6 +64,16 @@ TextTable ReadTable(Language language) {
 std::pair<std::set<std::string>, long> PlaceholdersAndLineEnds(const std::string& text) {
     static const std::regex placeholder(R"(\{\d+\})");
     return {{std::sregex_token_iterator(text.begin(), text.end(), placeholder), {}}, std::ranges::count(text, '\n')};
+}
+
+TEST_F(ContentTest, EveryTemplateBindsAndNamesOnlyTextsThatExist) {
+    for (const std::string& name : XmlNames("templates/")) {
+        // A piece of the kit, or one with parameters, may be whole only where it is used, and is checked there.
+        const bool hasParameters = Resources::ReadText(TemplateFile(name))->find("<Param ") != std::string::npos;
+        if (hasParameters || name.starts_with("kit/")) continue;
+        Templates::Get().Check(name);
+        if (const auto root = ReadTemplate(name)) ForEachComponent(*root, CheckTextIds);
+    }
 }
 
 TEST_F(ContentTest, EachDialogsTemplateKnowsItsOwnType) {
