@@ -32,7 +32,6 @@ DesktopServices OpenServices(const DriverOptions& options) {
 }  // namespace
 
 UserSaveData ProfileAtLevel(int level) {
-    constexpr int kFarOff = 100'000;
     UserSaveData profile;
     profile.startLevelCoeff = 1;
     profile.currentLevelId = level;
@@ -40,10 +39,12 @@ UserSaveData ProfileAtLevel(int level) {
     profile.currentLocationId = 1;
     profile.coins = 100'000;
     profile.music = profile.sound = profile.vibration = true;
-    profile.lastLevelShowRateDialog = profile.lastLevelShowMoreGamesDialog = kFarOff;
+    // More games are offered when this is a multiple of ten.
+    profile.countLaunchGame = 1;
 
     const auto setFlag = [&](std::string name) { profile.flags.push_back({std::move(name), std::string(kFlagTrue)}); };
     setFlag("was_shown_cut_scene");
+    setFlag("was_rate_game");
     for (const std::string_view name : SplitWords(kTutorialNames)) setFlag(fmt::format("tutorial_{}", name));
     if (level >= 10) setFlag("StartMagnet_unlocked");
     if (level >= 12) setFlag("StartRocket_unlocked");
