@@ -3,6 +3,7 @@
 #include "core/CoreComponents.h"
 #include "core/MainController.h"
 #include "levelflow/LevelFlowComponents.h"
+#include "live/LiveComponents.h"
 #include "meta/MetaComponents.h"
 #include "platform/scene/World.h"
 
@@ -13,6 +14,7 @@ ComponentRegistry MakeComponentRegistry() {
     RegisterCoreComponents(registry);
     RegisterLevelFlowComponents(registry);
     RegisterMetaComponents(registry);
+    RegisterLiveComponents(registry);
     return registry;
 }
 

@@ -4,6 +4,7 @@
 #include "levelflow/GameReminder.h"
 #include "levelflow/ItemCountView.h"
 #include "levelflow/LockObject.h"
+#include "levelflow/RewardDialog.h"
 #include "platform/scene/Templates.h"
 
 namespace lake {
@@ -13,6 +14,7 @@ void RegisterLevelFlowComponents(ComponentRegistry& registry) {
     registry.Add<GameReminder>("GameReminder");
     registry.Add<ItemCountView>("ItemCountView");
     registry.Add<LockObject>("LockObject");
+    registry.Add<RewardDialog>("RewardDialog");
 }
 
 }  // namespace lake

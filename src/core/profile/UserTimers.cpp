@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/profile/User.h"
+#include "live/battlepass/BattlePass.h"
 #include "platform/scene/Time.h"
 
 namespace lake {
@@ -65,7 +66,11 @@ void User::UpdateUnlimBoosterTime(double deltaTime) {
 void User::UpdateTimeForIcons(double deltaTime) {
     if (_generatorCoinsInfo._wasGenerated) CountDown(_generatorCoinsInfo._remainingActiveTime, deltaTime);
     if (RunEventClock(_tipsRushInfo, deltaTime)) GenerateTipsRushInfo();
-    if (RunEventClock(_battlePassInfo, deltaTime)) GenerateBattlePassInfo();
+    if (RunEventClock(_battlePassInfo, deltaTime)) {
+        // The ended season may have been shown without being closed.
+        BattlePass::CheckNeedTakeRemainingRewards();
+        GenerateBattlePassInfo();
+    }
 }
 
 void User::UpdateTimeForOffers(double deltaTime, bool afterLoadGame) {

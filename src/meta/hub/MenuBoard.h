@@ -56,6 +56,15 @@ public:
     /// Moves the two icon columns to just under the top HUD.
     void RecalculatePositionsIconsHudDependingOnFilling(bool smoothly);
 
+    // --- The tips rush and the battle pass (MenuBoardEvents.cpp) ---
+
+    /// Each starts its first event, once the player has come far enough.
+    void InitTipsRushIcon();
+    void InitBattlePassIcon();
+    /// Each makes its icon while there is an event to show; a new event is explained first.
+    void UpdateVisibleTipsRushIcon();
+    void UpdateVisibleBattlePassIcon();
+
     // --- The HUD (MenuBoardHud.cpp) ---
 
     /// Slides everything in, and then starts the reward flights that were asked for.
@@ -160,7 +169,13 @@ private:
     Node* AddIconInTopHud(std::string_view templatePath);
     Node* AddIcon(std::string_view templatePath, Node& place);
     [[nodiscard]] float IconColumnsY() const;
+
+    void CreateEventModels();
+    void CreateTipsRushIcon(bool needShowAnimation);
+    void CreateBattlePassIcon();
     [[nodiscard]] bool IsTipsRushIconIdle() const;
+    /// The tips, or else the keys.
+    void TryStartFlyingEventItem();
 
     std::shared_ptr<GeneratorCoins> _generatorCoins;
     std::shared_ptr<TipsRush> _tipsRush;

@@ -5,6 +5,7 @@
 #include "core/services/AnalyticsRealization.h"
 #include "core/ui/ProgressBar.h"
 #include "levelflow/GameReminder.h"
+#include "live/tipsrush/TipsRush.h"
 #include "meta/building/BuildObjectManager.h"
 #include "meta/building/ButtonBuildVisual.h"
 #include "meta/building/NotEnoughStarsDialog.h"
@@ -33,7 +34,8 @@ constexpr float kPlayPulseTime = 0.2f;
 // --- Counters and captions ---
 
 void MenuBoard::SetCoinsCountLabel(bool needSmoothly) {
-    SetCounter(_coins, Profile().Coins(), needSmoothly, Utility::GetCountStringDividedByDot);
+    SetCounter(_coins, Profile().Coins() - _tipsRush->CountAddingCoins, needSmoothly,
+               Utility::GetCountStringDividedByDot);
 }
 
 void MenuBoard::SetStarsCountLabel(bool needSmoothly) {

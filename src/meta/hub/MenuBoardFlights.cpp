@@ -60,6 +60,8 @@ void MenuBoard::TryStartFlyingItem() {
         StartFlyingItem(kFlyCoinTemplate, flight);
     } else if (std::exchange(NeedStarFlyAction, false)) {
         StartFlyStarToHud();
+    } else {
+        TryStartFlyingEventItem();
     }
 }
 
@@ -105,6 +107,8 @@ void MenuBoard::StartFlyingItem(std::string_view templatePath, Flight flight) {
 void MenuBoard::CheckAllItemsFlyingCompleted() {
     if (_countItemsInAir > 0 || _countflyParticlesAfterBuild > 0) return;
     SetBuildButtonVisual();
+    UpdateVisibleTipsRushIcon();
+    UpdateVisibleBattlePassIcon();
     if (Dialogs().CountDialogs() == 0 && IsTipsRushIconIdle() && !_dialogCompletedWillBeShown) {
         Carousel()->SetEnable(true);
         SceneBoard()->SetLayersBlocked(false);

@@ -14,14 +14,18 @@ constexpr float kColumnsMoveTime = 0.3f;
 
 }  // namespace
 
-void MenuBoard::CreateLiveFeatures() {}
-
-void MenuBoard::InitIcons(bool /*fromAwake*/) {
-    _framesToPlaceIcons = kFramesToPlaceIcons;
+void MenuBoard::CreateLiveFeatures() {
+    CreateEventModels();
 }
 
-bool MenuBoard::IsTipsRushIconIdle() const {
-    return !_tipsRush;
+void MenuBoard::InitIcons(bool fromAwake) {
+    InitTipsRushIcon();
+    InitBattlePassIcon();
+    if (fromAwake) {
+        UpdateVisibleTipsRushIcon();
+        UpdateVisibleBattlePassIcon();
+    }
+    _framesToPlaceIcons = kFramesToPlaceIcons;
 }
 
 // --- The icons' places ---

@@ -1,0 +1,19 @@
+#include "live/battlepass/BattlePassChainSimple.h"
+
+#include "live/battlepass/BattlePassSlot.h"
+#include "platform/scene/Bindings.h"
+
+namespace lake {
+
+void BattlePassChainSimple::Bind(Bindings& bindings) {
+    BattlePassChain::Bind(bindings);
+    bindings.Link("rewardFreeButton", _rewardFreeButton);
+    bindings.Link("rewardPayButton", _rewardPayButton);
+}
+
+void BattlePassChainSimple::InitSlots(const BattlePassChainInfo& chain) {
+    if (chain._freeReward) AddSlot(*_rewardFreeButton, BattlePassTypeCost::Free, {*chain._freeReward});
+    if (chain._payReward) AddSlot(*_rewardPayButton, BattlePassTypeCost::Pay, {*chain._payReward});
+}
+
+}  // namespace lake

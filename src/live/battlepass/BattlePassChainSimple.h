@@ -1,0 +1,17 @@
+#pragma once
+
+#include "live/battlepass/BattlePassChain.h"
+
+namespace lake {
+
+/// A row with one reward on each track.
+class BattlePassChainSimple final : public BattlePassChain {
+private:
+    void Bind(Bindings& bindings) override;
+    void InitSlots(const BattlePassChainInfo& chain) override;
+
+    Ref<BattlePassSlot> _rewardFreeButton;
+    Ref<BattlePassSlot> _rewardPayButton;
+};
+
+}  // namespace lake

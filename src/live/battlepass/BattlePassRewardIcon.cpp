@@ -1,0 +1,30 @@
+#include "live/battlepass/BattlePassRewardIcon.h"
+
+#include "core/util/Utility.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/Layout.h"
+
+namespace lake {
+
+BattlePassRewardIcon* BattlePassRewardIcon::Create(const BattlePassRewardInfo& rewardInfo, Node& parent, float scale) {
+    auto* icon = Instantiate<BattlePassRewardIcon>(rewardInfo.PathToIconReward(), parent);
+    if (!Utility::myassert(icon != nullptr)) return nullptr;
+    icon->_rewardInfo = rewardInfo;
+    icon->SetAmount(rewardInfo.Count, rewardInfo.Time);
+    icon->GetNode().SetScale(scale);
+    return icon;
+}
+
+void BattlePassRewardIcon::StartPlayTakeAnimation(float delay) const {
+    BattlePassRewardIcon* duplicate = Create(_rewardInfo, *GetNode().Parent(), GetNode().Scale().x);
+    if (!duplicate) return;
+    duplicate->GetNode().Add<IgnoreLayout>();
+    duplicate->GetNode().SetPosition(GetNode().Position());
+    DelayedCall(*duplicate, delay, [duplicate] {
+        duplicate->GetAnimator().SetTrigger("takebattle");
+        duplicate->GetNode().DestroyAfter(Utility::GetAnimLength(&duplicate->GetAnimator(), "item_take_battle_pass"));
+    });
+}
+
+}  // namespace lake

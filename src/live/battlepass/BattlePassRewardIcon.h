@@ -1,0 +1,21 @@
+#pragma once
+
+#include "live/battlepass/BattlePassChainInfo.h"
+#include "live/common/RewardIcon.h"
+
+namespace lake {
+
+/// One reward on a row of the pass.
+class BattlePassRewardIcon final : public RewardIcon {
+public:
+    /// Asserts and gives null when the reward has no template.
+    static BattlePassRewardIcon* Create(const BattlePassRewardInfo& rewardInfo, Node& parent, float scale);
+
+    /// A copy of it leaps off after `delay` and vanishes; the icon itself stays.
+    void StartPlayTakeAnimation(float delay) const;
+
+private:
+    BattlePassRewardInfo _rewardInfo;
+};
+
+}  // namespace lake

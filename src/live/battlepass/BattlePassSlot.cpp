@@ -1,0 +1,92 @@
+#include "live/battlepass/BattlePassSlot.h"
+
+#include "core/Game.h"
+#include "core/ui/ButtonClickVisual.h"
+#include "levelflow/LockObject.h"
+#include "live/battlepass/BattlePassRewardIcon.h"
+#include "platform/scene/Bindings.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+
+namespace lake {
+
+namespace {
+
+constexpr int kTextLocked = 1100;
+constexpr float kCheckerScale = 1.4f;
+constexpr float kMarkTime = 0.3f;
+constexpr float kMarkShowDelay = 0.6f;
+constexpr float kMarkHideDelay = 0.4f;
+constexpr float kTakeStagger = 0.1f;
+
+void ScaleMark(Node& mark, float scale, bool smoothly, float delay) {
+    CancelTweens(mark);
+    if (smoothly) {
+        TweenScale(mark, scale, kMarkTime).WithEase(scale > 0 ? Ease::OutBack : Ease::InBack).After(delay);
+    } else {
+        mark.SetScale(scale);
+    }
+}
+
+}  // namespace
+
+void BattlePassSlot::Init(BattlePassTypeCost typeCost, const std::vector<BattlePassRewardInfo>& rewards,
+                          Callback<> onTap) {
+    _typeCost = typeCost;
+    for (const BattlePassRewardInfo& reward : rewards) {
+        if (auto* icon = BattlePassRewardIcon::Create(reward, *_rewardIconRoot, _iconScale))
+            _rewardIcons.emplace_back(icon);
+    }
+    _rewardButton->Clicked.Add(std::move(onTap));
+}
+
+void BattlePassSlot::ShowState(State state, bool smoothly) {
+    SetState(state, smoothly, kMarkShowDelay, kMarkHideDelay);
+}
+
+void BattlePassSlot::PlayActionTake() {
+    if (_state == State::Taken) return;
+    PlaySound("events/take_reward");
+    float delay = 0;
+    for (const Ref<BattlePassRewardIcon>& icon : _rewardIcons) {
+        icon->StartPlayTakeAnimation(delay);
+        delay += kTakeStagger;
+    }
+    SetState(State::Taken, true, kMarkTime, 0);
+}
+
+void BattlePassSlot::CreateLockObject() {
+    if (_lockObject) return;
+    _lockObject = Instantiate<LockObject>(_lockObjectTemplate, *_lockObjectDummy);
+    if (!_lockObject) return;
+    if (const Dialog* dialog = GetNode().GetInParents<Dialog>()) {
+        _lockObject->SetSorting(dialog->GetCanvas().Layer, dialog->GetCanvas().Order + 1);
+    }
+    using enum LockObject::Direction;
+    _lockObject->SetDirection(_typeCost == BattlePassTypeCost::Free ? Left : Right, true);
+    _lockObject->GetNode().SetLocalPosition({});
+    _lockObject->Show(GameText(kTextLocked));
+}
+
+void BattlePassSlot::Bind(Bindings& bindings) {
+    bindings.Own(_rewardButton);
+    bindings.Own(_buttonClickVisual);
+    bindings.Link("rewardIconRoot", _rewardIconRoot);
+    bindings.Link("takeIcon", _takeIcon);
+    bindings.Link("checker", _checker);
+    bindings.Link("lockObjectDummy", _lockObjectDummy);
+    bindings.TemplatePath("lockObjectTemplate", _lockObjectTemplate);
+    bindings.Value("iconScale", _iconScale);
+}
+
+void BattlePassSlot::SetState(State state, bool smoothly, float showDelay, float hideDelay) {
+    _state = state;
+    const bool isWaiting = state == State::Waiting;
+    const bool isTaken = state == State::Taken;
+    _buttonClickVisual->SetEnabled(!isTaken);
+    ScaleMark(*_takeIcon, isWaiting ? 1 : 0, smoothly, isWaiting ? showDelay : hideDelay);
+    ScaleMark(*_checker, isTaken ? kCheckerScale : 0, smoothly, isTaken ? showDelay : hideDelay);
+}
+
+}  // namespace lake

@@ -1,0 +1,49 @@
+#include "live/common/EventIcon.h"
+
+#include "core/Game.h"
+#include "platform/scene/Bindings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Group.h"
+#include "platform/ui/Text.h"
+
+namespace lake {
+
+namespace {
+
+constexpr float kRemoveTime = 0.3f;
+
+}  // namespace
+
+void EventIcon::RemoveIcon(bool smoothly, Callback<> onCompleted) {
+    _willBeRemove = true;
+    if (!smoothly) {
+        GetNode().Destroy();
+        return;
+    }
+    CancelTweens(*this);
+    CancelTweens(GetNode());
+    _canvasGroup->BlocksTaps = false;
+    TweenAlpha(*_canvasGroup, 0, kRemoveTime);
+    TweenScale(GetNode(), 0, kRemoveTime).WithEase(Ease::InBack).OnComplete(*this, [this, onCompleted] {
+        GetNode().Destroy();
+        onCompleted();
+    });
+}
+
+void EventIcon::Bind(Bindings& bindings) {
+    bindings.Link("timeLabel", _timeLabel);
+    bindings.Own(_canvasGroup);
+    bindings.Own(_button);
+}
+
+void EventIcon::OnCreate() {
+    _button->OnClick(*this, [this] {
+        if (!Dialogs().IsHaveActiveDialog()) OpenDialog();
+    });
+}
+
+void EventIcon::OnFrame() {
+    if (!_willBeRemove) UpdateIcon();
+}
+
+}  // namespace lake

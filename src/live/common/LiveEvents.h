@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/dialogs/DialogType.h"
+#include "platform/base/Callback.h"
+#include "platform/base/Random.h"
+
+namespace lake {
+
+class BattlePass;
+class EventIcon;
+class TipsRush;
+
+/// Stands in place of the time of an event that is over.
+inline constexpr int kTextFinished = 73;
+
+// The menu's models, while the scene "Game" is up.
+BattlePass& CurrentBattlePass();
+TipsRush& CurrentTipsRush();
+
+/// Opens the dialog that explains a new event and calls back with true once it has closed. When the menu can't show it
+/// now, calls back with false at once.
+void OfferAboutDialog(DialogType type, const Callback<bool>& onCompleted);
+/// Takes an event's icon off the menu: smoothly when the player can see it. Null is fine.
+void RemoveIconFromMenu(EventIcon* icon);
+/// Lets the menu answer taps and swipes again after an event's flights, unless a dialog now holds it.
+void ReleaseMenu();
+
+/// Its two largest units, or the text for an event that is over.
+std::string TimeLeftText(double seconds);
+
+/// Takes one kind out of a bag that isn't empty. The last one comes only when it is alone.
+template <class Kind>
+Kind DrawFromBag(std::vector<Kind>& bag, Random& random) {
+    const auto drawn = bag.begin() + random.Range(0, static_cast<int>(bag.size()) - 1);
+    const Kind kind = *drawn;
+    bag.erase(drawn);
+    return kind;
+}
+
+}  // namespace lake

@@ -1,0 +1,26 @@
+#include "live/tipsrush/TipsRushRewardIcon.h"
+
+#include "core/util/Utility.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/Templates.h"
+
+namespace lake {
+
+TipsRushRewardIcon* TipsRushRewardIcon::Create(const TipsRushChainInfo& chain, Node& parent) {
+    auto* icon = Instantiate<TipsRushRewardIcon>(chain.PathToIconReward(), parent);
+    if (!icon) return nullptr;
+    icon->_chainType = chain.Type;
+    icon->SetAmount(chain.Count, chain.Time);
+    return icon;
+}
+
+void TipsRushRewardIcon::Show() const {
+    GetAnimator().Play("show_item");
+}
+
+float TipsRushRewardIcon::PlayTake() const {
+    GetAnimator().SetTrigger("take");
+    return Utility::GetAnimLength(&GetAnimator(), "item_take");
+}
+
+}  // namespace lake
