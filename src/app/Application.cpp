@@ -6,6 +6,7 @@
 #include "live/LiveComponents.h"
 #include "meta/MetaComponents.h"
 #include "platform/scene/World.h"
+#include "shop/ShopComponents.h"
 
 namespace lake {
 
@@ -15,6 +16,7 @@ ComponentRegistry MakeComponentRegistry() {
     RegisterLevelFlowComponents(registry);
     RegisterMetaComponents(registry);
     RegisterLiveComponents(registry);
+    RegisterShopComponents(registry);
     return registry;
 }
 

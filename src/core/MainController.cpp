@@ -13,6 +13,8 @@
 #include "core/services/LocalNotificationsController.h"
 #include "core/services/RemoteController.h"
 #include "meta/carousel/ScrollScreen.h"
+#include "meta/generator/GeneratorCoins.h"
+#include "meta/hub/MenuBoard.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Bindings.h"
@@ -20,6 +22,7 @@
 #include "platform/scene/Time.h"
 #include "platform/scene/World.h"
 #include "platform/services/Services.h"
+#include "shop/StoreOfferData.h"
 
 namespace lake {
 namespace {
@@ -67,6 +70,8 @@ void MainController::OnCreate() {
     _gameSettings = GameSettings::Load();
     _gameSettings.GameWidth = static_cast<int>(Screen::Size().x);
     _gameSettings.GameHeight = static_cast<int>(Screen::Size().y);
+    _storeOfferData = std::make_shared<StoreOfferData>();
+    _storeOfferData->Init();
 }
 
 void MainController::Init(const GameOptions& options) {
@@ -90,6 +95,7 @@ void MainController::OnDestroy() {
 // --- The frame ---
 
 void MainController::OnFrame() {
+    if (Menu() && Menu()->GetGeneratorCoins()) Menu()->GetGeneratorCoins()->Update();
     if (!_isFocus) return;
     if (_updatesToHandleGetFocus > 0 && --_updatesToHandleGetFocus == 0) ApplyTimeAway();
     UpdateAplaySafeArea();

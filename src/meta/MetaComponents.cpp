@@ -14,8 +14,15 @@
 #include "meta/carousel/MenuHudButton.h"
 #include "meta/carousel/MoveObject.h"
 #include "meta/carousel/ScrollScreen.h"
+#include "meta/generator/GeneratorCoinsDialog.h"
+#include "meta/generator/GeneratorCoinsIcon.h"
 #include "meta/hub/MenuBoard.h"
 #include "meta/hub/ObjectHighlight.h"
+#include "meta/map/LocationIcon.h"
+#include "meta/map/LocationScreen.h"
+#include "meta/options/MoreGames.h"
+#include "meta/options/OptionsScreen.h"
+#include "meta/options/RateDialog.h"
 #include "platform/scene/Templates.h"
 
 namespace lake {
@@ -39,6 +46,16 @@ void RegisterMetaComponents(ComponentRegistry& registry) {
     registry.Add<MenuHudButton>("MenuHudButton");
     registry.Add<MoveObject>("MoveObject");
     registry.Add<ScrollScreen>("ScrollScreen");
+
+    registry.Add<GeneratorCoinsDialog>("GeneratorCoinsDialog");
+    registry.Add<GeneratorCoinsIcon>("GeneratorCoinsIcon");
+
+    registry.Add<LocationIcon>("LocationIcon");
+    registry.Add<LocationScreen>("LocationScreen");
+
+    registry.Add<MoreGames>("MoreGames");
+    registry.Add<OptionsScreen>("OptionsScreen");
+    registry.Add<RateDialog>("RateDialog");
 }
 
 }  // namespace lake

@@ -41,6 +41,7 @@ UserSaveData ProfileAtLevel(int level) {
     profile.music = profile.sound = profile.vibration = true;
     // More games are offered when this is a multiple of ten.
     profile.countLaunchGame = 1;
+    profile.specialOfferInfos._doNotShow = {"BeginnerPackage"};
 
     const auto setFlag = [&](std::string name) { profile.flags.push_back({std::move(name), std::string(kFlagTrue)}); };
     setFlag("was_shown_cut_scene");

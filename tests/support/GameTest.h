@@ -17,7 +17,7 @@
 namespace lake {
 
 /// The profile of a player who has come to that level with plenty of coins, has every tutorial behind them, and is
-/// not asked to rate the game.
+/// not asked to rate the game nor shown an offer.
 UserSaveData ProfileAtLevel(int level);
 
 /// A whole game on a temporary store. A test fails when it ends with a soft assertion or a missing resource that it

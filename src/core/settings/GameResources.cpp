@@ -1,6 +1,7 @@
 #include "core/settings/GameResources.h"
 
 #include "core/Game.h"
+#include "meta/map/LocationIconData.h"
 #include "platform/scene/Bindings.h"
 
 namespace lake {
@@ -32,6 +33,8 @@ void GameResources::Bind(Bindings& bindings) {
 
 void GameResources::OnCreate() {
     _gameEconomyData = GameEconomyData::Load();
+    _locationIconData = std::make_shared<LocationIconData>();
+    _locationIconData->Init();
 }
 
 SpriteRef GameResources::GetCardSpriteByName(std::string_view sprName) const {

@@ -27,6 +27,8 @@ private:
     void OpenDialog();
 
     Ref<Text> _timeLabel;
+    /// Shown while the coins wait.
+    Ref<Node> _coins;
     Ref<Button> _button;
     Ref<Group> _canvasGroup;
     Ref<GeneratorCoins> _generatorCoins;

@@ -53,6 +53,13 @@ public:
     [[nodiscard]] BattlePass* GetBattlePass() const { return _battlePass.get(); }
     [[nodiscard]] OffersController* GetOffersController() const { return _offersController.get(); }
 
+    /// Gives the player a generator, with its first coins ready, once one is due.
+    void InitGeneratorCoinsIcon();
+    void ShowIfNeedGenerateCoinsIcon(bool smoothly);
+    /// For a tutorial to point at: its dialog then opens without a close button. Null without the icon.
+    Node* GetGeneratorCoinsButton();
+    void RemoveOfferButtons();
+
     /// Moves the two icon columns to just under the top HUD.
     void RecalculatePositionsIconsHudDependingOnFilling(bool smoothly);
 
@@ -163,6 +170,7 @@ private:
 
     void CreateLiveFeatures();
     void InitIcons(bool fromAwake);
+    void InitOfferIcons(bool fromAwake);
     /// Each makes the icon from its template as the last of its place; null without the template.
     Node* AddIconInLeftHud(std::string_view templatePath);
     Node* AddIconInRightHud(std::string_view templatePath);

@@ -4,6 +4,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Canvas.h"
+#include "shop/offers/OffersController.h"
 
 namespace lake {
 
@@ -109,6 +110,7 @@ void MenuBoard::CheckAllItemsFlyingCompleted() {
     SetBuildButtonVisual();
     UpdateVisibleTipsRushIcon();
     UpdateVisibleBattlePassIcon();
+    _offersController->CheckNeedShowDialogAfterCreateOfferButton();
     if (Dialogs().CountDialogs() == 0 && IsTipsRushIconIdle() && !_dialogCompletedWillBeShown) {
         Carousel()->SetEnable(true);
         SceneBoard()->SetLayersBlocked(false);

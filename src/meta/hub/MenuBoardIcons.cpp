@@ -1,8 +1,12 @@
 #include "core/Game.h"
+#include "meta/generator/GeneratorCoins.h"
+#include "meta/generator/GeneratorCoinsIcon.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Layout.h"
+#include "shop/offers/OfferButton.h"
+#include "shop/offers/OffersController.h"
 
 namespace lake {
 
@@ -15,17 +19,65 @@ constexpr float kColumnsMoveTime = 0.3f;
 }  // namespace
 
 void MenuBoard::CreateLiveFeatures() {
+    if (Profile().GetGeneratorCoinsInfo()._wasGenerated) _generatorCoins = std::make_shared<GeneratorCoins>();
     CreateEventModels();
+    _offersController = std::make_shared<OffersController>();
 }
 
 void MenuBoard::InitIcons(bool fromAwake) {
+    InitGeneratorCoinsIcon();
     InitTipsRushIcon();
     InitBattlePassIcon();
+    InitOfferIcons(fromAwake);
+    ShowIfNeedGenerateCoinsIcon(false);
     if (fromAwake) {
         UpdateVisibleTipsRushIcon();
         UpdateVisibleBattlePassIcon();
     }
     _framesToPlaceIcons = kFramesToPlaceIcons;
+}
+
+// --- The coin generator ---
+
+void MenuBoard::InitGeneratorCoinsIcon() {
+    if (_generatorCoins || !GeneratorCoins::IsAvailable()) return;
+    GeneratorCoinsInfo& info = Profile().GetGeneratorCoinsInfo();
+    info = GeneratorCoins::GenerateInfo();
+    info._remainingActiveTime = 0;
+    _generatorCoins = std::make_shared<GeneratorCoins>();
+}
+
+void MenuBoard::ShowIfNeedGenerateCoinsIcon(bool smoothly) {
+    if (!_generatorCoins || _generatorCoins->Icon) return;
+    const Node* node = AddIconInLeftHud(GeneratorCoins::GetIconObj());
+    auto* icon = node ? node->Get<GeneratorCoinsIcon>() : nullptr;
+    if (!icon) return;
+    icon->Init(*_generatorCoins);
+    if (smoothly) icon->ShowSmoothly();
+}
+
+Node* MenuBoard::GetGeneratorCoinsButton() {
+    if (!_generatorCoins || !_generatorCoins->Icon) return nullptr;
+    _generatorCoins->Icon->ForTutorial = true;
+    return &_generatorCoins->Icon->GetNode();
+}
+
+// --- The special offer ---
+
+void MenuBoard::InitOfferIcons(bool fromAwake) {
+    OffersController& offers = *_offersController;
+    offers.CheckNeedShowLastCast();
+    offers.CheckNeedCreateNewOfferInfo();
+    if (!offers.CurrentOfferInfo()._enable || offers.OfferButton) return;
+
+    const std::string path = OffersController::GetButtonOfferTemplateByName(offers.CurrentOfferInfo()._name);
+    const Node* icon = path.empty() ? nullptr : AddIconInRightHud(path);
+    if (Utility::myassert(icon != nullptr, this)) offers.OfferButton = icon->Get<OfferButton>();
+    if (fromAwake) offers.CheckNeedShowDialogAfterCreateOfferButton();
+}
+
+void MenuBoard::RemoveOfferButtons() {
+    if (const Ref<OfferButton> icon = std::exchange(_offersController->OfferButton, nullptr)) icon->RemoveIcon(true);
 }
 
 // --- The icons' places ---

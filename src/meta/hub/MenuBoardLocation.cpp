@@ -4,6 +4,7 @@
 #include "meta/building/BuildObjectManager.h"
 #include "meta/carousel/ScrollScreen.h"
 #include "meta/hub/MenuBoard.h"
+#include "meta/map/LocationScreen.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Capture.h"
 #include "platform/scene/Node.h"
@@ -142,6 +143,7 @@ void MenuBoard::StartUnlockNextLocAction() {
 
 void MenuBoard::UnlockNextLocation() {
     LoadCurrentLocation();
+    if (auto* map = Carousel()->GetNode().GetInChildren<LocationScreen>()) map->OnChangeLocation();
     Scenes().StartFadeToAlpha(0, kLocationFadeTime, {*this, [this] { CheckNeedNewLocDialog(); }});
 }
 

@@ -1,0 +1,81 @@
+#include "meta/options/OptionsScreen.h"
+
+#include "core/Game.h"
+#include "core/ui/ToggleButton.h"
+#include "meta/options/Links.h"
+#include "platform/Engine.h"
+#include "platform/scene/Bindings.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+
+namespace lake {
+namespace {
+
+constexpr int kMailSubjectTextId = 24;
+constexpr int kMailBodyTextId = 25;
+
+void OnOpenSupport() {
+    OpenUrl(SupportMailUrl(Links::Load().SupportAddress, GameText(kMailSubjectTextId), GameText(kMailBodyTextId),
+                           Engine::GetServices().device));
+}
+
+}  // namespace
+
+void OptionsScreen::Bind(Bindings& bindings) {
+    BaseScreen::Bind(bindings);
+    bindings.Link("musicToggle", m_musicToggle);
+    bindings.Link("soundToggle", m_soundToggle);
+    bindings.Link("vibrationToggle", m_vibrationToggle);
+    bindings.Link("supportButton", m_supportButton);
+    bindings.Link("privacyPolicyButton", m_privacyPolicyButton);
+    bindings.Link("moreGamesDialogButton", m_moreGamesDialogButton);
+    bindings.Link("cheatDialogButton", m_cheatDialogButton);
+    bindings.Link("nameUserInput", _nameUserInput);
+    bindings.Link("deviceIdLabel", _deviceIdLabel);
+    bindings.Link("applicationVersion", _applicationVersion);
+}
+
+void OptionsScreen::OnCreate() {
+    _applicationVersion->SetText(".v" + Engine::GetServices().device.applicationVersion);
+    InitToggles();
+    InitButtons();
+    InitUserName();
+    OnScreenActivated();
+}
+
+void OptionsScreen::OnScreenActivated() {
+    SetStateToggles();
+    SetStateCheat();
+}
+
+void OptionsScreen::InitToggles() {
+    m_musicToggle->OnChange = {*this, [](bool isOn) { Profile().EnableMusic(isOn); }};
+    m_soundToggle->OnChange = {*this, [](bool isOn) { Profile().EnableSound(isOn); }};
+    m_vibrationToggle->OnChange = {*this, [](bool isOn) { Profile().EnableVibration(isOn); }};
+}
+
+void OptionsScreen::InitButtons() {
+    m_supportButton->OnClick(*this, OnOpenSupport);
+    m_privacyPolicyButton->OnClick(*this, [] { OpenUrl(Links::Load().PrivacyPolicy); });
+    m_moreGamesDialogButton->OnClick(*this, [] { Dialogs().StartDialog(DialogType::MoreGames); });
+    m_cheatDialogButton->OnClick(*this, [] { Dialogs().StartDialog(DialogType::Cheater); });
+}
+
+void OptionsScreen::InitUserName() {
+    _nameUserInput->Changed.Add(
+        *this, [this](const std::string& name) { _nameUserInput->SetText(Utility::ReturnNoSpecialCharacters(name)); });
+}
+
+void OptionsScreen::SetStateToggles() {
+    m_musicToggle->SetValue(Profile().Music());
+    m_soundToggle->SetValue(Profile().Sound());
+    m_vibrationToggle->SetValue(Profile().Vibration());
+}
+
+void OptionsScreen::SetStateCheat() {
+    _deviceIdLabel->SetText(Engine::GetServices().device.id);
+}
+
+}  // namespace lake

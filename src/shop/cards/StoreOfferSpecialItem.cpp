@@ -1,0 +1,60 @@
+#include "shop/cards/StoreOfferSpecialItem.h"
+
+#include "core/util/Utility.h"
+#include "platform/scene/Bindings.h"
+#include "platform/ui/Text.h"
+
+namespace lake {
+namespace {
+
+std::string CountText(int count) {
+    return fmt::format("x{}", count);
+}
+
+}  // namespace
+
+void StoreOfferSpecialItem::Bind(Bindings& bindings) {
+    StoreOfferItem::Bind(bindings);
+    bindings.Link("dummyIconMagnet", _dummyIconMagnet);
+    bindings.Link("dummyIconRocket", _dummyIconRocket);
+    bindings.Link("dummyIconShield", _dummyIconShield);
+    bindings.Link("dummyIconJoker", _dummyIconJoker);
+    bindings.Link("dummyIconFreeStart", _dummyIconFreeStart);
+}
+
+void StoreOfferSpecialItem::Init(const StoreOfferInfo& info) {
+    StoreOfferItem::Init(info);
+    CreateBoosterIcon("Magnet", info.StartMagnetCount, *_dummyIconMagnet);
+    CreateBoosterIcon("Rocket", info.StartRocketCount, *_dummyIconRocket);
+    CreateBoosterIcon("Shield", info.StartShieldCount, *_dummyIconShield);
+    CreateBoosterIcon("Joker", info.JokerCount, *_dummyIconJoker);
+    CreateFreeStartIcon();
+}
+
+void StoreOfferSpecialItem::CreateBoosterIcon(std::string_view name, int count, Node& dummy) const {
+    if (count <= 0) return;
+    if (Node* icon = CreateIconByName(name, dummy)) SetIconLabel(*icon, CountText(count));
+}
+
+void StoreOfferSpecialItem::CreateFreeStartIcon() const {
+    const int count = _storeOfferInfo.FreeLevelStartCount;
+    const int seconds = _storeOfferInfo.FreeLevelStartTime;
+    if (count <= 0 && seconds <= 0) return;
+    Node* icon = CreateIconByName("Free", *_dummyIconFreeStart);
+    if (!icon) return;
+    EnableUnlimIcon(*icon, count <= 0);
+    SetIconLabel(*icon, count > 0 ? CountText(count) : Utility::GetTime(seconds, 1, true));
+}
+
+void StoreOfferSpecialItem::SetIconLabel(Node& icon, std::string text) const {
+    const Node* child = icon.Find("CountLabel");
+    Text* label = child ? child->Get<Text>() : nullptr;
+    if (Utility::myassert(label != nullptr, this)) label->SetText(std::move(text));
+}
+
+void StoreOfferSpecialItem::EnableUnlimIcon(Node& icon, bool enable) const {
+    Node* sign = icon.Find("UnlimIcon");
+    if (Utility::myassert(sign != nullptr, this)) sign->SetActive(enable);
+}
+
+}  // namespace lake
