@@ -42,6 +42,9 @@ UserSaveData ProfileAtLevel(int level) {
     // More games are offered when this is a multiple of ten.
     profile.countLaunchGame = 1;
     profile.specialOfferInfos._doNotShow = {"BeginnerPackage"};
+    constexpr double kYear = 365 * 24 * 3600;
+    profile.tipsRushInfo = {._wasGenerrate = true, ._lastCast = false, ._remainingTimeToGenerate = kYear};
+    profile.battlePassInfo = {._wasGenerrate = true, ._sid = -1, ._lastCast = false, ._remainingTimeToGenerate = kYear};
 
     const auto setFlag = [&](std::string name) { profile.flags.push_back({std::move(name), std::string(kFlagTrue)}); };
     setFlag("was_shown_cut_scene");

@@ -16,8 +16,8 @@
 
 namespace lake {
 
-/// The profile of a player who has come to that level with plenty of coins, has every tutorial behind them, and is
-/// not asked to rate the game nor shown an offer.
+/// The profile of a player who has come to that level with plenty of coins, has every tutorial behind them, is
+/// not asked to rate the game nor shown an offer, and is far from the next tips rush and season.
 UserSaveData ProfileAtLevel(int level);
 
 /// A whole game on a temporary store. A test fails when it ends with a soft assertion or a missing resource that it
