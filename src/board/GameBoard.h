@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@ namespace lake {
 class Button;
 class ColorChanger;
 class Deck;
+class ItemCountView;
 class TutorialInfo;
 
 enum class GameBoardState { CardPhysics, StartFlyCards, IsOnFlyCards, Play, Win, Lose, LevelTest };
@@ -205,6 +207,8 @@ public:
     void CheckNeedTutorialByName(std::string_view name);
     /// Opens the pending tutorial, unless a dialog is open.
     bool TryCreateTutorial();
+    /// Opens it now, past the queue. False when the player has done it.
+    static bool StartTutorialByName(std::string_view name);
     void CheckNeedCreateTutorialForRocket();
 
     void EnableOpenCard(bool value);
@@ -295,8 +299,8 @@ private:
     // --- Building a level ---
 
     void GenerateGameBoardCards(const std::vector<CardFromXmlInfo>& infos);
+    void SetDelayPreShowCardMarker();
     void AddCard(const CardFromXmlInfo& info);
-    void AddNewCardsToColumn(Node& piece, Column& column);
     void RemoveFromColumn(const Node& piece);
 
     std::string _cardTemplate;
@@ -311,12 +315,13 @@ private:
 
     // --- Taps and moves ---
 
+    /// In the board's order, passing over a card that leaves meanwhile.
+    void TellEveryCard(const std::function<void(Card&)>& tell) const;
     bool CheckClickOnCard();
     Node* GetClickedNearestObj();
     bool ClickOnCard(Card& card);
     bool ClickOnLocker(CardLocker& locker);
     void AddCoinsRewardFromCard();
-    void ViewCoinsRewardFromCard(const Card& flyCard, int rewardCount);
     void OnCardLandedInDeck(Card& card);
     void UpdateFocusAvailableMove();
     void StopFocusAllCards();
@@ -329,18 +334,23 @@ private:
 
     // --- Undo ---
 
+    [[nodiscard]] bool CanUndo() const;
     bool PayForUndo();
+    void UndoLastRecord();
     void OnUndo(const UndoCardInfo& undoCardInfo);
     void UndoMove(const UndoCardInfo& record);
     void StarActionUndoForCardInBoard(const UndoCardInfo& record);
+    void MakeUndoForPairCardRope(const Card& card);
+    void OnCardReturned(Card& card, const CardList& closedBefore);
     void CoverCardsAgain(const Card& card, const CardList& closedBefore);
     void UndoDeckStep(const UndoCardInfo& record);
     void UndoSacrifice(const UndoCardInfo& record);
-    void EndUndoStep(float deckDelay);
+    /// Ends a step of an undo; the deck answers again that much later.
+    Callback<> EndOfUndoStep(float deckDelay);
     void HideUndoButtonAfterLastUndo();
-    void HideUndoButton();
 
     Ref<Button> _buttonUndo;
+    Ref<ItemCountView> _undoCountView;
     UndoController _undoController;
     Vec2 _undoButtonInitPos{};
     float _ignoreLeftTimeForUndo = 0;
@@ -349,6 +359,7 @@ private:
     /// A rope card is coming back, and no tap may part it from its partner.
     bool _onUndoPair = false;
     bool _undoEnabled = true;
+    bool _undoButtonShown = true;
 
     // --- The HUD and its options ---
 
@@ -381,6 +392,8 @@ private:
 
     // --- Tutorials ---
 
+    /// Null when the player has done it.
+    static const TutorialInfo* FindTutorial(std::string_view name);
     void TryLoadTutorials();
     void CheckNeedNextTutorialDialog();
     void InitPrimaryStepsBeforeLoadBoard();
@@ -405,6 +418,7 @@ private:
     void UpdateCardAfterMoveCardLayer();
     [[nodiscard]] Card* GetTopCard() const;
     [[nodiscard]] Card* GetBottomCard() const;
+    [[nodiscard]] CardList GetCardsAtRest() const;
     [[nodiscard]] bool IsCardWithinSightOf(const Card& card) const;
     void CheckTopCardWithinSightOf();
 

@@ -59,7 +59,6 @@ public:
     float StartScale = 1;
     /// Nothing lies on it.
     bool UpperCard = false;
-    bool InColumn = false;
     /// Inside the band of a tall board.
     bool CardWithinSightOf = true;
 
@@ -139,7 +138,7 @@ public:
     void StartBoardFly(float delay);
     /// The full turn and the swell that go with a flight of that length, from the angle `fromAngle`.
     void StartTumble(float flightTime, float fromAngle);
-    /// Ends its flight, tumble and hint where they stand, without their completions.
+    /// Ends every motion where it stands, without its completion, and makes the card opaque.
     void StopMotion();
     void CheckNeedSwitchOffAfterFly();
     void PlayFlyToDeckAnimation(float delay);
@@ -165,6 +164,8 @@ public:
 
     /// A locked card ignores taps and stays grey.
     [[nodiscard]] bool EnabledLockCard() const { return _enabledLockCard; }
+    /// For a caller that recolours the cards itself.
+    void SetLocked(bool value) { _enabledLockCard = value; }
     void SetLockCard(bool value, bool changeColor);
     /// A tap on it while it is free.
     void MakeClickOnCard();
@@ -218,7 +219,6 @@ private:
     float _cardColor = -1;
     Tween _colorTween;
     Tween _openTween;
-    Tween _tumbleTween;
     /// The side that the running turn brings up.
     bool _turnsFaceUp = false;
     bool _enabledLockCard = false;

@@ -18,7 +18,6 @@ public:
     /// Used already: it covers nothing and ignores taps.
     bool Disabled = false;
     bool ForTutorial = false;
-    bool InColumn = false;
     bool WasShown = false;
     /// False while it waits for its turn among the start boosters.
     bool AvailableForShow = true;

@@ -13,6 +13,7 @@ namespace lake {
 
 class Button;
 class GameBoard;
+class ItemCountView;
 
 struct DrawOptions {
     /// The face must play on the board.
@@ -147,6 +148,7 @@ private:
     void OnChangeDeckCardCompleted(Card& card);
 
     void InitButtons();
+    [[nodiscard]] bool TakesActions() const;
     void ShowEndTurnButton();
     void OnEndTurnButtonShown();
     void OnEndTurnClick();
@@ -157,15 +159,16 @@ private:
 
     [[nodiscard]] int GetIndexForComboPrize() const;
     void InsertArrivingCard(Card& card, int index);
+    Tween FlyToPile(Card& card, const BezierPath& localPath, float delay);
     void OnCardArrived(Card& card);
     void ConvertToCoins(Card& card, int rewardCount);
-    void ViewCoinsRewardFromCard(const Card& flyCard, int rewardCount, float delay);
 
     void OnUndoCompleted(Card& card);
 
     Ref<GameBoard> _board;
     Ref<Button> _buttonBoosterJoker;
     Ref<Button> _buttonEndTurn;
+    Ref<ItemCountView> _jokerCountView;
     Ref<Node> _openedCardPos;
     std::string _coinsRewardForCardTemplate;
     std::string _cardTemplate;

@@ -21,7 +21,6 @@ struct UndoCardInfo {
     int _jokerPrice = 0;
 
     Vec2 _localPosition{};
-    Vec2 _globalPosition{};
     float _rotation = 0;
     float _yPositionCardsLayer = 0;
     /// The cards that a played card touched, and those of them that lay face down. Some may be gone by now.

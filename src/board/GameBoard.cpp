@@ -1,0 +1,260 @@
+#include "board/GameBoard.h"
+
+#include <algorithm>
+
+#include "board/deck/Deck.h"
+#include "core/Game.h"
+#include "core/services/AdsManager.h"
+#include "core/ui/ColorChanger.h"
+#include "levelflow/ItemCountView.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Bindings.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Group.h"
+#include "platform/ui/Image.h"
+
+namespace lake {
+
+namespace {
+
+constexpr int kFixedStepsBeforeStart = 2;
+constexpr int kLastLevelWithIdleHint = 3;
+constexpr float kDealInterval = 0.04f;
+constexpr const char* kAdPlacement = "game_board";
+
+}  // namespace
+
+void GameBoard::Bind(Bindings& bindings) {
+    bindings.Link("cardLayer", _cardLayer);
+    bindings.Link("openedDeckCardDummy", _openedDeckCardDummy);
+    bindings.Link("deck", _deck);
+    bindings.Link("interfaceLayerCG", _interfaceLayerCG);
+    bindings.TemplatePath("cardTemplate", _cardTemplate);
+    bindings.TemplatePath("coinsRewardForCardTemplate", _coinsRewardForCardTemplate);
+
+    bindings.Link("gameTopHud", _gameTopHud);
+    bindings.Link("gameBottomHud", _gameBottomHud);
+    bindings.Link("settingsBackground", _settingsBackground);
+    bindings.Link("buttonOptions", _buttonOptions);
+    bindings.Link("buttonMusic", _buttonMusic);
+    bindings.Link("buttonSound", _buttonSound);
+    bindings.Link("buttonVibration", _buttonVibration);
+    bindings.Link("buttonExit", _buttonExit);
+    bindings.Link("buttonCheat", _buttonCheat);
+    bindings.Link("buttonUndo", _buttonUndo);
+    bindings.Link("undoCountView", _undoCountView);
+    bindings.Link("colorChangers", _colorChangers);
+
+    bindings.Link("startDummyLimiter", _startDummyLimiter);
+    bindings.Link("stopDummyLimiter", _stopDummyLimiter);
+    bindings.TemplatePath("startLimiterTemplate", _startLimiterTemplate);
+    bindings.TemplatePath("stopLimiterTemplate", _stopLimiterTemplate);
+}
+
+void GameBoard::OnCreate() {
+    HideTopHud(0, false);
+    HideBottomHud(0, false);
+    InitButtons();
+    SetEnabled(false);
+}
+
+void GameBoard::OnEnable() {
+    StartBoard(0);
+}
+
+void GameBoard::OnDisable() {
+    ClearBoard(false);
+}
+
+// --- Starting and clearing ---
+
+void GameBoard::StartBoard(float delay) {
+    User& user = Profile();
+    _delayBeforeFlyCards = delay;
+    Main().ClearSpendInLevelResources();
+    ResetLevelState();
+    BoardWillBeEnable = false;
+    _undoEnabled = true;
+    _onBoardCompleted = false;
+    _deck->SetStateJoker(true, false);
+    _deck->ResetJokerPos();
+    SetStateOptions(true);
+
+    _levelReward = {.StartLevelCoins = Economy().GetLaunchCost(user.StartLevelCoeff(), user.CurrentLevelId),
+                    .Stars = 1};
+    user.IncCountLaunchGame();
+    TryLoadTutorials();
+    if (!ParseLevelXml()) return AbandonUnreadableLevel();
+    PaidLaunchCost = 0;
+    BuildCardColumns();
+    CheckNeedNextTutorialDialog();
+
+    ShowTopHud(0);
+    HideOptionsOnHud(true);
+    ShowOptionSigns();
+    ShowBottomHud(0);
+    BlockClickUi(false);
+}
+
+void GameBoard::ResetLevelState() {
+    RemoveLimiters();
+    _boardState = GameBoardState::CardPhysics;
+    _interfaceLayerCG->Interactive = true;
+    _updateCount = 0;
+    _currentCombo = 0;
+    _timeToFocusAvailableMove = kIdleHintTime;
+    CurrentUndoUseCount = 0;
+    CurrentBuy5CardsUseCount = 0;
+    _undoCountView->SetItemCount();
+    SetUndoButtonActive(false, false);
+}
+
+void GameBoard::RestartBoard(bool fromCheat, float delay) {
+    FromCheat = fromCheat;
+    ClearBoard(false);
+    StartBoard(delay);
+}
+
+void GameBoard::ClearBoard(bool fromTest) {
+    _level = std::make_unique<Object>();
+    _allCards.clear();
+    _allLockers.clear();
+    m_cardsByColumns.clear();
+    _deck->ClearDeck();
+    CancelTweens(*_cardLayer);
+    for (Node* piece : _cardLayer->Children()) piece->DestroyImmediately();
+    if (!fromTest) _undoController = {};
+
+    // The steps that would have lowered these were dropped with the level.
+    _wasMoveCardsBehindBoardOnLoseLevel = false;
+    _levelLost = false;
+    _winAwaitsDialog = false;
+    _runningUndoSteps = 0;
+    _onUndoPair = false;
+    ActionMagnet = false;
+    _onFlyRocket = false;
+}
+
+bool GameBoard::IsInPlay() const {
+    return !_levelLost && (_boardState == GameBoardState::Play || _boardState == GameBoardState::LevelTest);
+}
+
+bool GameBoard::IsLevelTesterRunning() const {
+    return _boardState == GameBoardState::LevelTest;
+}
+
+int GameBoard::GetCountCardInDeck() const {
+    return _deck->CardsCount();
+}
+
+// --- The frame ---
+
+void GameBoard::OnFixedStep() {
+    _updateCount = std::min(_updateCount + 1, kFixedStepsBeforeStart);
+}
+
+void GameBoard::OnFrame() {
+    _ignoreLeftTimeForUndo = std::max(_ignoreLeftTimeForUndo - Time::Delta(), 0.f);
+    if (_updateCount < kFixedStepsBeforeStart) return;
+
+    switch (_boardState) {
+        case GameBoardState::CardPhysics:
+            UpdateCardPhysicsState();
+            break;
+        case GameBoardState::StartFlyCards:
+            StartFlyCards();
+            break;
+        case GameBoardState::IsOnFlyCards:
+            UpdateIsOnFlyCardsState();
+            break;
+        case GameBoardState::Play:
+            UpdatePlayState();
+            if (IsInPlay() && Profile().CurrentLevelId <= kLastLevelWithIdleHint) UpdateFocusAvailableMove();
+            break;
+        default:
+            break;
+    }
+    // After the taps, so that the press that closes the options still finds the board locked.
+    UpdateClickFarFromOptions();
+}
+
+void GameBoard::UpdateCardPhysicsState() {
+    _needToRecalculateColumnsCards = false;
+    if (!_sliderScreenEnabled) OpenUpperCards({.needSkipOnFly = true, .needOpenImmediate = true});
+    BuildCardColumns();
+    if (!_needToRecalculateColumnsCards) _boardState = GameBoardState::StartFlyCards;
+}
+
+void GameBoard::SetCardsStartPos() {
+    for (const Ref<Card>& card : _allCards) {
+        card->StartFlyDir = Random::Shared().Range(0, 2) == 0 ? 1 : -1;
+        card->PosToFlyOnStart = card->GetNode().Position();
+        card->GetNode().SetGlobalX(card->PosToFlyOnStart.x +
+                                   static_cast<float>(card->StartFlyDir * Settings().GameWidth));
+    }
+}
+
+void GameBoard::StartFlyCards() {
+    SetCardsStartPos();
+    PlaySound("start_board");
+
+    CardList highestFirst = _allCards;
+    std::ranges::stable_sort(highestFirst, std::greater(),
+                             [](const Ref<Card>& card) { return card->PosToFlyOnStart.y; });
+    float delay = std::exchange(_delayBeforeFlyCards, 0);
+    for (const Ref<Card>& card : highestFirst) {
+        card->SetCardVisible(true);
+        card->StartBoardFly(delay);
+        delay += kDealInterval;
+    }
+    _boardState = GameBoardState::IsOnFlyCards;
+}
+
+void GameBoard::UpdateIsOnFlyCardsState() {
+    if (std::ranges::any_of(_allCards, [](const Ref<Card>& card) { return card->OnFlyAction; })) return;
+    if (_sliderScreenEnabled && !std::exchange(_moveCardLayerAfterFlyCard, true)) {
+        const bool scrolls = MoveCardsLayerToBottomCard({Level(), [this] { OnFirstScrollCompleted(); }});
+        if (!scrolls) {
+            UpdateCardAfterMoveCardLayer();
+            OnFirstScrollCompleted();
+        }
+    }
+    if (!_moveCardLayerCompleted) return;
+
+    _boardState = IsLevelTesterRunning() ? GameBoardState::LevelTest : GameBoardState::Play;
+    if (!_sliderScreenEnabled) _deck->PlayShowDeckAnimation(!ActionMagnet);
+    ShowInterstitialIfNeed();
+    OpenUpperCards({.needSkipOnFly = true, .needDelay = true});
+    TellEveryCard([](Card& card) { card.OnAllCardStartFlyCardCompleted(); });
+}
+
+void GameBoard::OnFirstScrollCompleted() {
+    _deck->PlayShowDeckAnimation(true);
+    CheckNeedTutorialByName("slider_screen");
+    TryCreateTutorial();
+}
+
+void GameBoard::ShowInterstitialIfNeed() {
+    if (IsLevelTesterRunning() || Dialogs().CountDialogs() > 0 || _currentTutorialDlgInfo) return;
+    Profile().IncrCountRequestsInterstitial();
+    if (!Profile().CheckNeedShowInterstitial() || !Ads().InterstitialAdsAvailable()) return;
+
+    const auto reward = [] { Profile().GiveRewardForShowInterstitial(kAdPlacement); };
+    Ads().StartShowAd(true, {*this, reward}, kAdPlacement);
+}
+
+void GameBoard::UpdatePlayState() {
+    if (Dialogs().IsHaveActiveDialog() || _levelLost) return;
+    if (std::exchange(_winAwaitsDialog, false)) return CheckWinState();
+    if (!_onBoardCompleted) OnBoardCompleted();
+    if (Input::PointerWentDown() && !CheckClickOnCard()) _deck->CheckClickOnDeck();
+}
+
+void GameBoard::OnBoardCompleted() {
+    _onBoardCompleted = true;
+    if (_sliderScreenEnabled) ShowLimitersAfterLoadBoard();
+    TryCreateTutorial();
+}
+
+}  // namespace lake

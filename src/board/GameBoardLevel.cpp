@@ -1,0 +1,160 @@
+#include <algorithm>
+
+#include "board/GameBoard.h"
+#include "board/deck/Deck.h"
+#include "board/markers/CardMarker.h"
+#include "core/Game.h"
+#include "platform/base/Log.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Templates.h"
+
+namespace lake {
+
+namespace {
+
+constexpr float kMarkerShowInterval = 0.2f;
+constexpr int kOrdersAboveCards = 100;
+constexpr int kOrderOfEmptyBoard = 1000;
+
+/// The profile's level file, unless the developer tools have asked for another.
+int TakeLevelIdToLoad() {
+    if (!std::exchange(Main().NeedForceLoadLevel, false)) return Profile().GetLevelXml();
+    return std::exchange(Main().ForceLevelIdToLoad, -1);
+}
+
+std::optional<LevelFile> LoadLevelFile(int levelId, const GameBoard& board) {
+    const std::string path = LevelFilePath(levelId);
+    LogInfo(path);
+    if (!Utility::myassert(Resources::Has(path), &board, "Xml not found!")) return std::nullopt;
+
+    std::optional<LevelFile> level = ParseLevelFile(Resources::ReadText(path).value_or(""), Settings().DefaultGameWidth,
+                                                    Settings().DefaultGameHeight);
+    Utility::myassert(level.has_value(), &board, "Root element not found or xml doesn't load!");
+    return level;
+}
+
+/// Takes out of `loose` its first piece and all that touch that, directly or through others.
+GameBoard::Column TakeColumn(std::vector<BoxCollider*>& loose) {
+    std::vector<BoxCollider*> members{loose.front()};
+    loose.erase(loose.begin());
+    GameBoard::Column column;
+    while (!members.empty()) {
+        const BoxCollider* member = members.back();
+        members.pop_back();
+        column.emplace_back(member->GetNode());
+        const auto touching =
+            std::ranges::stable_partition(loose, [&](const BoxCollider* other) { return !member->Touches(*other); });
+        members.insert(members.end(), touching.begin(), touching.end());
+        loose.erase(touching.begin(), touching.end());
+    }
+    std::ranges::sort(column, {}, [](const Ref<Node>& piece) { return piece->SiblingIndex(); });
+    return column;
+}
+
+}  // namespace
+
+bool GameBoard::ParseLevelXml() {
+    _currentLevelId = TakeLevelIdToLoad();
+    const std::optional<LevelFile> level = LoadLevelFile(_currentLevelId, *this);
+    if (!level) return false;
+
+    for (const std::string& name : level->forcedDeckCards) _deck->AddForceDeckCardName(name);
+    Settings().SetDeckCardsCount(level->deckCardsCount);
+    Settings().SetDeckCardsCount(
+        Utility::SaturatingAdd(Settings().DeckCardsCount(), Profile().DeltaCardForDeck(false)));
+    _deck->InitDeck(_cardTemplate);
+
+    for (const CardFromXmlInfo& info : level->cards) {
+        CheckNeedEnableSliderScreen(info.Pos);
+        _deck->RemoveCardFoPullName(info.Name);
+    }
+    GenerateGameBoardCards(level->cards);
+    if (_sliderScreenEnabled) {
+        CreateBoardLimiter();
+        MoveCardsLayerToTopCard();
+    }
+    return true;
+}
+
+void GameBoard::GenerateGameBoardCards(const std::vector<CardFromXmlInfo>& infos) {
+    for (const CardFromXmlInfo& info : infos) AddCard(info);
+    SetDelayPreShowCardMarker();
+    SetCardsAndLockersOrderInLayerFromSibling();
+    _deck->RecalcRenderOrder();
+}
+
+void GameBoard::AddCard(const CardFromXmlInfo& info) {
+    auto* card = Instantiate<Card>(_cardTemplate, *_cardLayer);
+    if (!Utility::myassert(card != nullptr, this)) return;
+
+    const CardFace face = GetCardFaceByName(info.Name);
+    card->Name = face.name;
+    if (face.source == CardFace::Source::Pool) card->Name = _deck->GetRandomCardImgName();
+    if (face.source == CardFace::Source::DoublePool) card->Name = _deck->GetRandomDoubleCardImgName();
+    card->ImageStr = info.Name;
+    card->Type = GetCardTypeByName(info.Name);
+    card->UnicalCardIdx = static_cast<int>(_allCards.size()) + 1;
+    card->RenderQueue = info.RenderQueue;
+    card->BombHealthCount = info.BombHealthCount;
+    card->StartPos = info.Pos;
+    card->StartScale = face.scale;
+
+    Node& node = card->GetNode();
+    node.SetLocalPosition(info.Pos);
+    node.SetLocalAngle(static_cast<float>(info.Angle));
+    node.SetScale(face.scale);
+    card->ShowSide(face.faceUp);
+    card->SetCardVisible(false);
+    card->CheckNeedShowTutorial();
+    card->CreateCardMarkerIfNeed();
+    card->SetCardAnim();
+    _allCards.emplace_back(card);
+}
+
+void GameBoard::SetDelayPreShowCardMarker() {
+    int place = 0;
+    for (const Ref<Card>& card : _allCards) {
+        CardMarker* marker = card->GetCardMarker();
+        if (marker) marker->AddDelayPreShow(static_cast<float>(place++) * kMarkerShowInterval);
+    }
+}
+
+// --- Columns ---
+
+void GameBoard::BuildCardColumns() {
+    std::vector<BoxCollider*> loose;
+    for (const Ref<Card>& card : _allCards) loose.push_back(&card->Collider());
+    for (const Ref<CardLocker>& locker : _allLockers) loose.push_back(&locker->Collider());
+    m_cardsByColumns.clear();
+    while (!loose.empty()) m_cardsByColumns.push_back(TakeColumn(loose));
+}
+
+GameBoard::Column GameBoard::GetCardColumn(const Card& card) const {
+    for (const Column& column : m_cardsByColumns) {
+        if (Utility::Contains(column, &card.GetNode())) return column;
+    }
+    return {};
+}
+
+void GameBoard::RemoveFromColumn(const Node& piece) {
+    for (Column& column : m_cardsByColumns) std::erase(column, &piece);
+}
+
+// --- Sorting ---
+
+int GameBoard::GetMaxRenderOrderOnField() const {
+    if (_allCards.empty()) return kOrderOfEmptyBoard;
+    const auto orderOf = [](const Ref<Card>& card) { return card->GetRenderOrder(); };
+    return orderOf(*std::ranges::max_element(_allCards, {}, orderOf)) + kOrdersAboveCards;
+}
+
+void GameBoard::SetCardsAndLockersOrderInLayerFromSibling() {
+    for (const Ref<Card>& card : _allCards) {
+        // A key on its way to its lock stays above everything.
+        if (!card->WillBeUnlocked || card->Type != CardTypes::Key) card->SetRenderOrderBySibling();
+    }
+    for (const Ref<CardLocker>& locker : _allLockers) locker->SetRenderOrderBySibling();
+}
+
+}  // namespace lake

@@ -1,0 +1,254 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "board/GameBoard.h"
+#include "board/deck/CoinsPopup.h"
+#include "board/deck/Deck.h"
+#include "board/markers/CardMarker.h"
+#include "core/Game.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/scene/Templates.h"
+#include "platform/scene/Time.h"
+
+namespace lake {
+
+namespace {
+
+/// A finger that lands just beside a card still takes it.
+constexpr float kFingerRadius = 15;
+constexpr int kRightCardSounds = 4;
+/// A spent locker stays this long, for its particles to die down.
+constexpr float kLockerAfterlife = 5;
+
+constexpr float kHintSwell = 0.05f;
+constexpr float kHintSwellTime = 0.2f;
+
+/// A played card is tossed up and toward the middle of the screen, and falls onto the pile from there.
+BezierPath PathToOpenPile(Vec2 from, Vec2 to) {
+    const Vec2 kToss{200, 240};
+    const Vec2 peak{from.x - std::clamp(from.x, -kToss.x, kToss.x), from.y + kToss.y};
+    return {from, peak, peak, to};
+}
+
+/// Two pulses.
+void FocusAvailableMove(Card& card) {
+    if (card.ForTutorial || card.EnabledLockCard()) return;
+    card.FocusTween = TweenValue(card.GetNode(), 0, 2, 4 * kHintSwellTime, [hinted = Ref(card)](float pulses) {
+        const float swell = std::abs(std::sin(pulses * std::numbers::pi_v<float>));
+        hinted->GetNode().SetScale(hinted->StartScale * (1 + kHintSwell * swell));
+    });
+}
+
+}  // namespace
+
+// --- Taps ---
+
+bool GameBoard::CheckClickOnCard() {
+    if (ActionMagnet || _onUndoPair) return false;
+    const Node* hit = GetClickedNearestObj();
+    if (!hit) return false;
+    if (auto* card = hit->Get<Card>()) return ClickOnCard(*card);
+    auto* locker = hit->Get<CardLocker>();
+    return Utility::myassert(locker != nullptr, this) && ClickOnLocker(*locker);
+}
+
+Node* GameBoard::GetClickedNearestObj() {
+    if (CheckClickOnSettingsBackground()) return nullptr;
+    Node* topmost = nullptr;
+    for (const BoxCollider* hit : CircleCast(Input::PointerPosition(), kFingerRadius, {0, 1}, "CardLayer")) {
+        Node& piece = hit->GetNode();
+        const auto* card = piece.Get<Card>();
+        const auto* locker = piece.Get<CardLocker>();
+        if ((card && card->OnFlyAction) || (locker && locker->Disabled)) continue;
+        if ((card && card->ForTutorial) || (locker && locker->ForTutorial)) return &piece;
+        if (!topmost || piece.SiblingIndex() > topmost->SiblingIndex()) topmost = &piece;
+    }
+    return topmost;
+}
+
+bool GameBoard::ClickOnCard(Card& card) {
+    if (!Utility::Contains(_allCards, &card)) return false;
+    if (card.ForMagnet || card.IgnoreLeftTime > 0 || card.EnabledLockCard()) return false;
+
+    if (card.Type == CardTypes::Adding) {
+        const CardMarker* marker = card.GetCardMarker();
+        if (marker && marker->Enabled) card.ClickOnNotUpperCard();
+        return false;
+    }
+    if (!card.OnOpenAction && !(card.UpperCard && card.Opened)) {
+        card.ClickOnNotUpperCard();
+    } else if (IsCardAvailable(card, {.needSkipOnOpen = true})) {
+        card.MakeClickOnCard();
+    }
+    return true;
+}
+
+bool GameBoard::ClickOnLocker(CardLocker& locker) {
+    locker.ForTutorial = false;
+    if (!IsLockerAvailable(locker)) {
+        locker.MakeClickOnUnavailable();
+        return false;
+    }
+    locker.MakeClickAction();
+    return true;
+}
+
+void GameBoard::PlaySoundClickRightCard() {
+    PlaySound(fmt::format("click_on_right_card/click_on_right_card_{}", Random::Cosmetic().Range(0, kRightCardSounds)));
+}
+
+void GameBoard::PlaySoundClickWrongCard() {
+    PlaySound("click_on_wrong_card");
+}
+
+// --- A move ---
+
+void GameBoard::FlyCardAction(Card& card, const MoveOptions& options) {
+    RemoveCard(card);
+    // First, since the record holds how things stood before the move.
+    if (options.needSaveUndo) AddCardToUndo(card, CardPlace::GameBoard, GetTouchingCards(card));
+    ++_currentCombo;
+    AddCoinsRewardFromCard();
+
+    CheckNeedBlockInputBeforeWin();
+    SetCardsAndLockersOrderInLayerFromSibling();
+    OpenUpperCards({.needDelay = true});
+    if (_sliderScreenEnabled) MoveCardsLayerToBottomCard();
+    _deck->AddCardToOpenedCards(card);
+
+    if (card.IsJoker() && !Profile().IsHaveFlag("tutorial_joker_on_board"))
+        Profile().SetFlag("tutorial_joker_on_board");
+    CheckNeedShowTutorialIfNotAvailableMoves(false);
+    TryCreateTutorial();
+    if (options.startAnimation) StartAnimationFlyingCardInDeck(card);
+}
+
+void GameBoard::AddCoinsRewardFromCard() {
+    _levelReward.LevelCollectedCoins += Settings().CollectCardReward * Profile().StartLevelCoeff() * _currentCombo;
+}
+
+void GameBoard::StartAnimationFlyingCardInDeck(Card& card) {
+    Node& node = card.GetNode();
+    // A rope's second card may start after a draw has ended the run.
+    const int shownCoins = Settings().CollectCardReward * std::max(_currentCombo, 1);
+    ShowCoinsPopup(_coinsRewardForCardTemplate, *_cardLayer, node.LocalPosition(), shownCoins,
+                   {.rise = 100, .riseTime = 0.8f, .fadeTime = 0.2f, .fadeOutAt = 0.5f});
+
+    card.StopMotion();
+    card.OnFlyAction = true;
+    card.CardFlewIntoTheDeck();
+    node.SetParent(*_openedDeckCardDummy);
+
+    const float time = Settings().FlyCardToDeckTime;
+    card.StartTumble(time, node.Angle());
+    card.FlyTween = TweenAlongPath(node, PathToOpenPile(node.Position(), OpenedCardPos()), time).WithEase(Ease::InSine);
+    card.FlyTween.OnComplete(*this, [this, landed = Ref(card)] { OnCardLandedInDeck(*landed); });
+
+    StopFocusAllCards();
+    TellEveryCard([&](Card& other) { other.CardFlewOnTheGameBord(card); });
+}
+
+void GameBoard::OnCardLandedInDeck(Card& card) {
+    card.GetNode().SetLocalPosition({});
+    _deck->SetLastCardUnactive(card);
+    card.CardFlewCompletedIntoTheDeck();
+    card.CheckNeedSwitchOffAfterFly();
+    card.OnFlyAction = false;
+    CheckWinState();
+}
+
+Vec2 GameBoard::OpenedCardPos() const {
+    return _openedDeckCardDummy->Position();
+}
+
+// --- Pieces that leave the board ---
+
+void GameBoard::RemoveCard(Card& clickedCard) {
+    Utility::myassert(std::erase(_allCards, &clickedCard) > 0, this);
+    RemoveFromColumn(clickedCard.GetNode());
+}
+
+void GameBoard::DiscardCard(Card& card) {
+    RemoveCard(card);
+    card.GetNode().Destroy();
+    OnCardLeftWithoutMove();
+}
+
+void GameBoard::OnCardLeftWithoutMove() {
+    // Before the deal has ended the cards aren't where they belong; its end opens them.
+    if (!IsInPlay()) return;
+    OpenUpperCards({.needDelay = true});
+    const auto isInSight = [this](const Ref<Card>& card) { return CheckCardWithinSightOf(*card); };
+    if (_sliderScreenEnabled && std::ranges::none_of(_allCards, isInSight)) MoveCardsLayerToBottomCard();
+    CheckWinState();
+}
+
+void GameBoard::RemoveCardLocker(CardLocker& locker, bool needDestroy) {
+    std::erase(_allLockers, &locker);
+    RemoveFromColumn(locker.GetNode());
+    if (!needDestroy) return;
+    DelayedCall(locker, locker.TimeToRemove(), [this, spent = Ref(locker)] {
+        spent->Collider().SetEnabled(false);
+        spent->GetNode().DestroyAfter(kLockerAfterlife);
+        if (IsInPlay()) OpenUpperCards({.needDelay = true});
+    });
+}
+
+// --- Between the deck and the cards ---
+
+void GameBoard::TellEveryCard(const std::function<void(Card&)>& tell) const {
+    for (const Ref<Card>& card : CardList(_allCards)) {
+        if (card && Utility::Contains(_allCards, card)) tell(*card);
+    }
+}
+
+void GameBoard::SetIgnoreLeftTimeForAllCards(float time) {
+    for (const Ref<Card>& card : _allCards) card->IgnoreLeftTime = time;
+}
+
+void GameBoard::OnChangeDeckCard() {
+    TellEveryCard([](Card& card) { card.ChangedCardInDeck(); });
+}
+
+void GameBoard::OnFlyOpenCardToGameBoard() {
+    TellEveryCard([](Card& card) { card.FlyOpenCardToGameBoard(); });
+}
+
+void GameBoard::BuyCards() {
+    _deck->OnBuy5Cards();
+}
+
+void GameBoard::AddCardFromAddingCard(Vec2 createPosition, int renderOrder) {
+    if (_levelLost) return;
+    auto* card = Instantiate<Card>(_cardTemplate, _deck->GetNode());
+    if (!Utility::myassert(card != nullptr, this)) return;
+    card->GetNode().SetPosition(createPosition);
+    card->SetRenderOrder(renderOrder);
+    _deck->AddCardFromAddingCard(*card);
+}
+
+// --- The idle hint ---
+
+void GameBoard::UpdateFocusAvailableMove() {
+    const bool isIdle = Dialogs().CountDialogs() == 0;
+    if (isIdle && _timeToFocusAvailableMove > 0) {
+        _timeToFocusAvailableMove -= Time::Delta();
+        return;
+    }
+    _timeToFocusAvailableMove = kIdleHintTime;
+    if (!isIdle) return;
+    for (const Ref<Card>& card : GetAvailableMoves(false)) FocusAvailableMove(*card);
+}
+
+void GameBoard::StopFocusAllCards() {
+    _timeToFocusAvailableMove = kIdleHintTime;
+    for (const Ref<Card>& card : _allCards) {
+        if (!card->FocusTween) continue;
+        card->FocusTween.Cancel();
+        TweenScale(card->GetNode(), card->StartScale, kHintSwellTime);
+    }
+}
+
+}  // namespace lake

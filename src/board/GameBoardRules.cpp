@@ -1,0 +1,189 @@
+#include <algorithm>
+
+#include "board/GameBoard.h"
+#include "board/deck/Deck.h"
+#include "board/markers/CardMarker.h"
+#include "core/Game.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/scene/Node.h"
+
+namespace lake {
+
+namespace {
+
+constexpr float kMissedMoveInterval = 0.1f;
+constexpr float kOpenInterval = 0.1f;
+
+template <class Keep>
+CardList Filtered(CardList cards, Keep keep) {
+    std::erase_if(cards, [&](const Ref<Card>& card) { return !keep(*card); });
+    return cards;
+}
+
+/// Whether the first touches the second from above.
+bool LiesOn(const BoxCollider& cover, const BoxCollider& piece) {
+    return &cover != &piece && cover.Touches(piece) && cover.GetNode().SiblingIndex() >= piece.GetNode().SiblingIndex();
+}
+
+bool AreShuttersClosed(const Card& card) {
+    const CardMarker* marker = card.GetCardMarker();
+    return marker && marker->Enabled && !marker->Opened();
+}
+
+}  // namespace
+
+// --- The play rule ---
+
+bool GameBoard::IsCardCanFlyToDeck(const Card& clickedCard) const {
+    const Card* open = _deck->OpenedDeckCard();
+    return _deck->WasShownDeck() && open && (CheatMode || PlaysOn(clickedCard.Name, open->Name));
+}
+
+bool GameBoard::IsMarkerAvailableToUnlock(const Card& clickedCard) const {
+    constexpr CardFilter kFreeAndUnpaired{.skipOverlap = true, .skipToBeUnlocked = true};
+    switch (clickedCard.Type) {
+        case CardTypes::Up:
+        case CardTypes::Down:
+        case CardTypes::Victim:
+        case CardTypes::Bomb:
+            return IsCardCanFlyToDeck(clickedCard);
+        case CardTypes::Lock:
+        case CardTypes::Key:
+            return !GetCardsByType(CardTypes::Key, kFreeAndUnpaired).empty() &&
+                   !GetCardsByType(CardTypes::Lock, kFreeAndUnpaired).empty();
+        case CardTypes::Rope:
+            return IsRopeAvailableToUnlock(clickedCard);
+        case CardTypes::OpenClose:
+            return !AreShuttersClosed(clickedCard) && IsCardCanFlyToDeck(clickedCard);
+        default:
+            return false;
+    }
+}
+
+bool GameBoard::IsRopeAvailableToUnlock(const Card& clickedCard) const {
+    return IsCardCanFlyToDeck(clickedCard) && IsRopeAvailable(clickedCard);
+}
+
+bool GameBoard::IsRopeAvailable(const Card& clickedCard) {
+    const CardMarker* marker = clickedCard.GetCardMarker();
+    const Card* partner = marker && marker->Enabled ? marker->PairCard() : nullptr;
+    return !partner || (clickedCard.UpperCard && partner->UpperCard);
+}
+
+CardList GameBoard::GetAvailableMoves(bool skipJoker) const {
+    return Filtered(FindUpperCards(), [&](const Card& card) {
+        if (card.OnFlyAction || (skipJoker && card.IsJoker())) return false;
+        return card.Type != CardTypes::Combination && !AreShuttersClosed(card) && IsCardCanFlyToDeck(card);
+    });
+}
+
+bool GameBoard::CheckAvailableMoves(bool onlyCheck, bool skipJoker) {
+    const CardList moves = GetAvailableMoves(skipJoker);
+    if (moves.empty() || onlyCheck) return !moves.empty();
+
+    float delay = 0;
+    for (const Ref<Card>& card : moves) {
+        DelayedCall(*card, delay, [card] {
+            PlaySound("miss_turn");
+            Vibrate();
+            card->StartSkipMoveAction();
+        });
+        delay += kMissedMoveInterval;
+    }
+    CheckNeedTutorialByName("missed_move");
+    TryCreateTutorial();
+    return true;
+}
+
+// --- What is free ---
+
+bool GameBoard::IsCardAvailable(const Card& clickedCard, const FreeCardOptions& options) const {
+    if (options.needSkipOnOpen && clickedCard.OnOpenAction) return false;
+    const auto place = std::ranges::find(_allCards, &clickedCard, &Ref<Card>::Get);
+    if (!Utility::myassert(place != _allCards.end(), this)) return false;
+
+    const bool isCovered = std::any_of(std::next(place), _allCards.end(), [&](const Ref<Card>& later) {
+        return (options.needSkipOnFly || !later->OnFlyAction) && later->IsIntersectedByCard(clickedCard);
+    });
+    if (isCovered || IsCoveredByLocker(clickedCard.Collider())) return false;
+    return !_sliderScreenEnabled || CheckCardWithinSightOf(clickedCard);
+}
+
+bool GameBoard::IsLockerAvailable(const CardLocker& locker) const {
+    return !IsCoveredByLocker(locker.Collider()) && std::ranges::none_of(_allCards, [&](const Ref<Card>& card) {
+        return !card->OnFlyAction && LiesOn(card->Collider(), locker.Collider());
+    });
+}
+
+bool GameBoard::IsCoveredByLocker(const BoxCollider& collider) const {
+    return std::ranges::any_of(_allLockers, [&](const Ref<CardLocker>& locker) {
+        return !locker->Disabled && LiesOn(locker->Collider(), collider);
+    });
+}
+
+CardList GameBoard::GetCardsByType(CardTypes type, const CardFilter& filter) const {
+    return Filtered(_allCards, [&](const Card& card) {
+        if (card.Type != type || (filter.skipToBeUnlocked && card.WillBeUnlocked)) return false;
+        return !filter.skipOverlap || IsCardAvailable(card, {.needSkipOnOpen = true});
+    });
+}
+
+CardList GameBoard::FindUpperCards() const {
+    return Filtered(_allCards, [](const Card& card) { return card.UpperCard && IsRopeAvailable(card); });
+}
+
+CardList GameBoard::GetUpperCards() const {
+    CardList cards = FindUpperCards();
+    Utility::myassert(!cards.empty(), this, "Can't find upper cards!");
+    return cards;
+}
+
+CardList GameBoard::GetTouchingCards(const Card& card) const {
+    return Filtered(_allCards, [&](const Card& other) { return &other != &card && other.IsIntersectedByCard(card); });
+}
+
+CardList GameBoard::GetCardOverlap(const Card& card) const {
+    const auto directlyUnder = [this](const Card& upper) {
+        return Filtered(GetTouchingCards(upper),
+                        [&](const Card& other) { return other.GetRenderOrder() < upper.GetRenderOrder(); });
+    };
+    CardList under = directlyUnder(card);
+    for (std::size_t i = 0; i < under.size(); ++i) Utility::AddUniqueElements(under, directlyUnder(*under[i]));
+    return under;
+}
+
+// --- Showing what is free ---
+
+CardList GameBoard::OpenUpperCards(const OpenCardsOptions& options) {
+    CardList reported;
+    float delay = 0;
+    TellEveryCard([&](Card& card) {
+        if (card.OnFlyAction) return;
+        if (!IsCardAvailable(card, {.needSkipOnFly = options.needSkipOnFly, .needSkipOnOpen = true})) return;
+        // Freed in the middle of turning face down, it would otherwise stay so.
+        if (card.OnCloseAction) card.ShowSide(false);
+        if (card.Opened || !card.OpeningLock) card.UpperCard = true;
+        if (card.Opened) return;
+        if (options.needOpenImmediate) return card.OpenCardImmediate();
+
+        const CardList opened = card.OpenCard({}, delay);
+        if (options.needSaveOpenedCards) reported.insert(reported.end(), opened.begin(), opened.end());
+        if (options.needDelay) delay += kOpenInterval;
+    });
+    SetCardsColor();
+    return reported;
+}
+
+void GameBoard::SetCardsColor() {
+    for (const Ref<Card>& card : _allCards) {
+        if (card->OpeningLock) continue;
+        if (IsCardAvailable(*card, {.needSkipOnOpen = !card->UpperCard})) {
+            card->SetAvailableColor();
+        } else {
+            card->UpperCard = false;
+            card->SetUnavailableColor();
+        }
+    }
+}
+
+}  // namespace lake

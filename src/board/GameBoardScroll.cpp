@@ -1,0 +1,168 @@
+#include <algorithm>
+#include <cmath>
+
+#include "board/GameBoard.h"
+#include "core/Game.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/Group.h"
+
+namespace lake {
+
+namespace {
+
+constexpr float kScrollTime = 1;
+/// The last scroll leaves this gap over the top card.
+constexpr float kTopMargin = 20;
+constexpr float kOutOfSightAlpha = 0.3f;
+constexpr float kLimiterFadeTime = 0.3f;
+
+float ToHundredths(float value) {
+    return std::nearbyint(value * 100) * 0.01f;
+}
+
+float TopOf(const Ref<Card>& card) {
+    return card->GetTopPositionDummy().y;
+}
+
+float BottomOf(const Ref<Card>& card) {
+    return card->GetBottomPositionDummy().y;
+}
+
+Tween Fade(Group& limiter, float alpha) {
+    CancelTweens(limiter.GetNode());
+    return TweenAlpha(limiter, alpha, kLimiterFadeTime);
+}
+
+}  // namespace
+
+void GameBoard::CheckNeedEnableSliderScreen(Vec2 cardPosition) {
+    if (std::abs(cardPosition.y) > static_cast<float>(Settings().DefaultGameHeight) / 2) _sliderScreenEnabled = true;
+}
+
+// --- The limiters ---
+
+void GameBoard::CreateBoardLimiter() {
+    _startLimiter = Instantiate<Group>(_startLimiterTemplate, *_startDummyLimiter);
+    _stopLimiter = Instantiate<Group>(_stopLimiterTemplate, *_stopDummyLimiter);
+    _startLimiter->Alpha = 0;
+    _stopLimiter->Alpha = 0;
+    _topLimitYPosition = _startLimiter->GetNode().WorldBounds().min.y;
+    _bottomLimitYPosition = _stopLimiter->GetNode().WorldBounds().max.y;
+}
+
+void GameBoard::ShowLimitersAfterLoadBoard() {
+    if (!_sliderScreenEnabled) return;
+    Fade(*_stopLimiter, 1);
+    CheckTopCardWithinSightOf();
+}
+
+void GameBoard::CheckTopCardWithinSightOf() {
+    if (const Card* top = GetTopCard()) Fade(*_startLimiter, CheckCardWithinSightOf(*top) ? 0 : 1);
+}
+
+void GameBoard::HideAndRemoveLimiters() {
+    if (!_sliderScreenEnabled) return;
+    Fade(*_startLimiter, 0);
+    Fade(*_stopLimiter, 0).OnComplete(*this, [this] { RemoveLimiters(); });
+}
+
+void GameBoard::RemoveLimiters() {
+    if (!std::exchange(_sliderScreenEnabled, false)) return;
+    _moveCardLayerAfterFlyCard = false;
+    _moveCardLayerCompleted = true;
+    _topLimitYPosition = -1;
+    _bottomLimitYPosition = -1;
+    CancelTweens(*_cardLayer);
+    _cardLayer->SetPosition({});
+    _startLimiter->GetNode().DestroyImmediately();
+    _stopLimiter->GetNode().DestroyImmediately();
+}
+
+// --- Scrolling ---
+
+void GameBoard::MoveCardLayer(float yPosition, bool smoothly, Ease ease, float time, Callback<> onCompleted) {
+    CancelAndCompleteTweens(*_cardLayer);
+    _yPositionCardsLayer = ToHundredths(yPosition);
+    _moveCardLayerCompleted = false;
+    const auto arrive = [this, onCompleted = std::move(onCompleted)] {
+        onCompleted();
+        _moveCardLayerCompleted = true;
+    };
+    if (smoothly) {
+        TweenMoveY(*_cardLayer, _yPositionCardsLayer, time).WithEase(ease).OnComplete(*this, arrive);
+    } else {
+        _cardLayer->SetGlobalY(_yPositionCardsLayer);
+        arrive();
+    }
+}
+
+bool GameBoard::IsCardLayerAt(float yPosition) const {
+    return _moveCardLayerCompleted && ToHundredths(_cardLayer->Position().y) == ToHundredths(yPosition);
+}
+
+void GameBoard::MoveCardsLayerToTopCard() {
+    if (Card* top = GetTopCard()) {
+        MoveCardLayer(_cardLayer->Position().y - (TopOf(top) - _topLimitYPosition), false, Ease::Linear, 0);
+    }
+}
+
+bool GameBoard::MoveCardsLayerToBottomCard(Callback<> onCompleted) {
+    Card* top = GetTopCard();
+    if (!top) return false;
+    const float aboveBottom = ToHundredths(BottomOf(GetBottomCard()) - _bottomLimitYPosition);
+    const float aboveTop = ToHundredths(TopOf(top) - _topLimitYPosition);
+    if (aboveBottom >= 0 && aboveTop <= 0) return false;
+
+    const float shift = aboveBottom > aboveTop ? aboveTop + kTopMargin : aboveBottom;
+    const auto refresh = [this, onCompleted = std::move(onCompleted)] {
+        UpdateCardAfterMoveCardLayer();
+        onCompleted();
+    };
+    const bool smoothly = _boardState != GameBoardState::LevelTest;
+    MoveCardLayer(_cardLayer->Position().y - shift, smoothly, Ease::OutCubic, kScrollTime, {*this, refresh});
+    return true;
+}
+
+void GameBoard::UpdateCardAfterMoveCardLayer() {
+    if (_levelLost) return;
+    TellEveryCard([this](Card& card) {
+        if (card.OnFlyAction) return;
+        const bool isInSight = CheckCardWithinSightOf(card);
+        if (std::exchange(card.CardWithinSightOf, isInSight) != isInSight) {
+            card.SetAlphaCard(isInSight ? 1 : kOutOfSightAlpha, true);
+        }
+        if (card.Opened && !card.OnCloseAction && !IsCardAvailable(card)) card.CloseCard();
+    });
+    OpenUpperCards({.needSkipOnFly = true});
+    CheckTopCardWithinSightOf();
+}
+
+// --- What is in sight ---
+
+Card* GameBoard::GetTopCard() const {
+    const CardList cards = GetCardsAtRest();
+    return cards.empty() ? nullptr : std::ranges::max_element(cards, {}, TopOf)->Get();
+}
+
+Card* GameBoard::GetBottomCard() const {
+    const CardList cards = GetCardsAtRest();
+    return cards.empty() ? nullptr : std::ranges::min_element(cards, {}, BottomOf)->Get();
+}
+
+CardList GameBoard::GetCardsAtRest() const {
+    CardList cards = _allCards;
+    std::erase_if(cards, [](const Ref<Card>& card) { return card->OnFlyAction; });
+    return cards;
+}
+
+bool GameBoard::IsCardWithinSightOf(const Card& card) const {
+    return ToHundredths(card.GetTopPositionDummy().y - _topLimitYPosition) <= 0;
+}
+
+bool GameBoard::CheckCardWithinSightOf(const Card& card) const {
+    return IsCardWithinSightOf(card) && std::ranges::all_of(GetTouchingCards(card), [&](const Ref<Card>& other) {
+               return IsCardWithinSightOf(*other) || other->GetNode().SiblingIndex() < card.GetNode().SiblingIndex();
+           });
+}
+
+}  // namespace lake

@@ -1,0 +1,181 @@
+#include <algorithm>
+
+#include "board/GameBoard.h"
+#include "board/deck/Deck.h"
+#include "board/markers/CardMarker.h"
+#include "core/Game.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
+
+namespace lake {
+
+namespace {
+
+constexpr int kFirstLevelWithJoker = 3;
+
+}  // namespace
+
+// --- Which tutorial opens, and when ---
+
+const TutorialInfo* GameBoard::FindTutorial(std::string_view /*name*/) {
+    return nullptr;
+}
+
+void GameBoard::TryLoadTutorials() {
+    _tutorialInfos.clear();
+}
+
+void GameBoard::QueueTutorialByName(std::string_view name) {
+    const TutorialInfo* info = FindTutorial(name);
+    if (info && !Utility::Contains(_tutorialInfos, info)) _tutorialInfos.push_back(info);
+}
+
+void GameBoard::CheckNeedNextTutorialDialog() {
+    _currentTutorialDlgInfo = nullptr;
+    if (_tutorialInfos.empty()) return;
+    _currentTutorialDlgInfo = _tutorialInfos.front();
+    _tutorialInfos.erase(_tutorialInfos.begin());
+    InitPrimaryStepsBeforeLoadBoard();
+}
+
+void GameBoard::CheckNeedTutorialByName(std::string_view name) {
+    _currentTutorialDlgInfo = FindTutorial(name);
+    if (_currentTutorialDlgInfo) InitPrimaryStepsBeforeLoadBoard();
+}
+
+void GameBoard::InitPrimaryStepsBeforeLoadBoard() {}
+
+bool GameBoard::TryCreateTutorial() {
+    if (!_currentTutorialDlgInfo || Dialogs().CountDialogs() > 0) return false;
+    Dialogs().StartTutorialDialog(*std::exchange(_currentTutorialDlgInfo, nullptr));
+    return true;
+}
+
+bool GameBoard::StartTutorialByName(std::string_view name) {
+    const TutorialInfo* info = FindTutorial(name);
+    if (info) Dialogs().StartTutorialDialog(*info);
+    return info != nullptr;
+}
+
+void GameBoard::CheckNeedShowTutorialIfNotAvailableMoves(bool isAllPatActive) {
+    if (_allCards.empty() || CheckAvailableMoves(true, true)) return;
+    if (CheckAvailableMoves(true, false)) {
+        // Only a joker on the board can be played.
+        if (!_currentTutorialDlgInfo && GetCardObjectByName(kJokerName, true))
+            CheckNeedTutorialByName("joker_on_board");
+        return;
+    }
+    if (WillActionAddingCard()) return;
+
+    CheckNeedNextTutorialDialog();
+    if (!_currentTutorialDlgInfo && Profile().CurrentLevelId >= kFirstLevelWithJoker) CheckNeedTutorialByName("joker");
+    const bool isOutOfCards = !isAllPatActive && _deck->GetEndTurnButton().IsActive() && !IsLevelTesterRunning();
+    if (!_currentTutorialDlgInfo && isOutOfCards) CheckNeedTutorialByName("buying_five_cards");
+}
+
+bool GameBoard::WillActionAddingCard() const {
+    return std::ranges::any_of(_allCards, [](const Ref<Card>& card) {
+        const CardMarker* marker = card->GetCardMarker();
+        return marker && marker->WillBeAction();
+    });
+}
+
+void GameBoard::CheckNeedCreateTutorialForRocket() {
+    if (Profile().IsHaveFlag("tutorial_rocket_on_board") || !GetCardLockerByType(LockerType::Rocket)) return;
+    CheckNeedTutorialByName("rocket_on_board");
+}
+
+// --- What a step locks ---
+
+void GameBoard::EnableOpenCard(bool value) {
+    _deck->EnableLockOpenCard(value);
+}
+
+void GameBoard::EnableLockDeck(bool value) {
+    _deck->EnableLockDeck(value);
+}
+
+void GameBoard::EnableLockAllCardsOnBoard(bool value, bool needChangeColor) {
+    for (const Ref<Card>& card : _allCards) card->SetLocked(value);
+    if (!value || !needChangeColor) return SetCardsColor();
+    for (const Ref<Card>& card : _allCards) card->SetUnavailableColor();
+}
+
+void GameBoard::SetStateOptions(bool value) {
+    _buttonOptions->GetNode().SetActive(value);
+}
+
+void GameBoard::SetStateJoker(bool value) {
+    _deck->SetStateJoker(value, true);
+}
+
+void GameBoard::SetStateUndo(bool value) {
+    if (std::exchange(_undoEnabled, value) == value) return;
+    if (!value || _undoController.UndoCardsCount() > 0) SetUndoButtonActive(value, true);
+}
+
+// --- What a step points at ---
+
+Node* GameBoard::OpenCardOfDeck() const {
+    const Card* open = _deck->OpenedDeckCard();
+    return open ? &open->GetNode() : nullptr;
+}
+
+Node* GameBoard::GetUndoButton() const {
+    return &_buttonUndo->GetNode();
+}
+
+Node* GameBoard::GetJokerButton() const {
+    return &_deck->GetJokerButton();
+}
+
+Node* GameBoard::GetEndTurnButton() const {
+    return &_deck->GetEndTurnButton();
+}
+
+Node* GameBoard::GetDeckObject() {
+    _deck->ChangeDeckOnlyByClickingOnTopCard = true;
+    return _deck->GetUpperCard();
+}
+
+Node* GameBoard::GetCardObjectByName(std::string_view name, bool setAvailableColorIfNeed) {
+    for (const Ref<Card>& card : _allCards) {
+        if (card->Name != name || !card->UpperCard) continue;
+        if (setAvailableColorIfNeed) card->SetAvailableColor();
+        card->SetLockCard(false, true);
+        card->ForTutorial = true;
+        return &card->GetNode();
+    }
+    return nullptr;
+}
+
+Node* GameBoard::GetCardLockerByType(LockerType type) {
+    for (const Ref<CardLocker>& locker : _allLockers) {
+        if (locker->Type() != type || !IsLockerAvailable(*locker)) continue;
+        locker->ForTutorial = true;
+        return &locker->GetNode();
+    }
+    return nullptr;
+}
+
+std::vector<Ref<Node>> GameBoard::GetCardMarkerObjectByType(CardTypes type) {
+    const CardList cards = GetCardsByType(type);
+    if (cards.empty()) return {};
+    Card& card = *cards.front();
+    card.ForTutorialFocus = true;
+    std::vector<Ref<Node>> pieces = TryGetOnlyOneCard(card);
+
+    const CardMarker* marker = card.GetCardMarker();
+    if (Card* partner = marker ? marker->PairCard() : nullptr) {
+        partner->ForTutorialFocus = true;
+        Utility::AddUniqueElements(pieces, TryGetOnlyOneCard(*partner));
+        if (Node* rope = marker->RopeObj()) pieces.emplace_back(rope);
+    }
+    return pieces;
+}
+
+GameBoard::Column GameBoard::TryGetOnlyOneCard(const Card& card) const {
+    return card.UpperCard ? Column{card.GetNode()} : GetCardColumn(card);
+}
+
+}  // namespace lake

@@ -1,0 +1,264 @@
+#include <algorithm>
+
+#include "board/GameBoard.h"
+#include "board/deck/Deck.h"
+#include "board/markers/CardMarker.h"
+#include "core/Game.h"
+#include "levelflow/ItemCountView.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
+
+namespace lake {
+
+namespace {
+
+constexpr int kMaxUndoUseCount = 10;
+constexpr float kFlyBackTime = 0.4f;
+constexpr float kScrollBackTime = 0.3f;
+constexpr float kPairDelay = 0.2f;
+/// A returned card, and those that it covers, ignore taps this long.
+constexpr float kSettleTime = 1;
+constexpr float kCoverDelay = 0.1f;
+constexpr float kCloseInterval = 0.05f;
+constexpr float kDeckRestTime = 0.25f;
+constexpr float kButtonSlideTime = 0.3f;
+
+Card* PairOf(const Card& card) {
+    const CardMarker* marker = card.GetCardMarker();
+    return marker ? marker->PairCard() : nullptr;
+}
+
+void RefundJoker(int price) {
+    if (price == kJokerPaidWithItem) {
+        Profile().SetItemCountByType(ItemViewType::Joker, 1);
+        RequestSave();
+    } else if (price > 0) {
+        Profile().IncCoinsCount(price, true);
+    }
+}
+
+}  // namespace
+
+void GameBoard::AddCardToUndo(Card& card, CardPlace cardPlace, CardList overlapCards, int jokerPrice) {
+    CardList closedCards = overlapCards;
+    std::erase_if(closedCards, [](const Ref<Card>& other) { return other->Opened && !other->OnCloseAction; });
+    const Node& node = card.GetNode();
+    _undoController.AddUndoInfo({
+        ._undoCard = card,
+        ._cardPlace = cardPlace,
+        ._fromJoker = card.IsJoker() && !card.FromCombo,
+        ._jokerPrice = jokerPrice,
+        ._localPosition = node.LocalPosition(),
+        ._rotation = node.Angle(),
+        ._yPositionCardsLayer = _yPositionCardsLayer,
+        ._overlapCards = std::move(overlapCards),
+        ._overlapCardsClosed = std::move(closedCards),
+        ._currentComboCount = _currentCombo,
+        ._currentCollectedCoins = _levelReward.LevelCollectedCoins,
+    });
+    SetUndoButtonActive(true, true);
+}
+
+void GameBoard::SetIgnoreTimeForUndo(float delta) {
+    _ignoreLeftTimeForUndo = std::max(_ignoreLeftTimeForUndo, delta);
+}
+
+// --- The press ---
+
+void GameBoard::OnUndoClick() {
+    if (!CanUndo() || !PayForUndo()) return;
+    if (!Profile().IsHaveFlag("tutorial_missed_move")) Profile().SetFlag("tutorial_missed_move");
+    _undoCountView->SetItemCount();
+    _undoCountView->SetPriceBackPos();
+    UndoLastRecord();
+}
+
+bool GameBoard::CanUndo() const {
+    if (_undoController.UndoCardsCount() == 0 || !IsInPlay() || IsBeforeWin()) return false;
+    if (_ignoreLeftTimeForUndo > 0 || OnUndoAction() || _onFlyRocket) return false;
+    const Card* open = _deck->OpenedDeckCard();
+    const bool ropeFlies = open && open->OnFlyAction && PairOf(*open);
+    return _deck->Active && _deck->ChangeDeckCardCompleted() && !ropeFlies;
+}
+
+bool GameBoard::PayForUndo() {
+    User& user = Profile();
+    const bool isFirstEver = !user.IsHaveFlag("was_used_undo");
+    int price = 0;
+    if (user.GetItemCountByType(ItemViewType::Undo) > 0) {
+        user.SetItemCountByType(ItemViewType::Undo, -1);
+    } else {
+        price =
+            GameResources::Instance().GetBoosterPrice(ItemViewType::Undo, user.StartLevelCoeff(), user.CurrentLevelId);
+        if (!isFirstEver && !user.IsHaveCoins(price, {.needStoreDlg = true, .storeDlgDelay = kOpenDelay})) return false;
+        CurrentUndoUseCount = std::min(CurrentUndoUseCount + 1, kMaxUndoUseCount);
+    }
+
+    if (isFirstEver) {
+        user.SetFlag("was_used_undo");
+    } else {
+        user.DecCoinsCount(price, "undo", true);
+    }
+    return true;
+}
+
+void GameBoard::UndoLastRecord() {
+    const std::optional<UndoCardInfo> record = _undoController.GetUndoInfo();
+    if (!record) return;
+    MakeUndo(*record);
+    OnUndo(*record);
+}
+
+void GameBoard::OnUndo(const UndoCardInfo& undoCardInfo) {
+    TellEveryCard([&](Card& card) {
+        card.MakeUndo({.willBeOverlap = Utility::Contains(undoCardInfo._overlapCards, &card),
+                       .itCanceledCard = undoCardInfo._undoCard == &card,
+                       .isJoker = undoCardInfo._fromJoker,
+                       .undoInfo = undoCardInfo});
+    });
+}
+
+// --- Restoring a record ---
+
+void GameBoard::MakeUndo(const UndoCardInfo& undoCardInfo) {
+    if (_undoController.UndoCardsCount() == 0) HideUndoButtonAfterLastUndo();
+    if (!undoCardInfo._undoCard) return;
+
+    PlaySound("use_undo");
+    Main().AddSpendInLevelResourcesForStat("undo", 1);
+    ++_runningUndoSteps;
+    _deck->Active = false;
+    _currentCombo = undoCardInfo._currentComboCount;
+    _levelReward.LevelCollectedCoins = undoCardInfo._currentCollectedCoins;
+
+    if (undoCardInfo._cardPlace == CardPlace::Clear) return UndoSacrifice(undoCardInfo);
+    _deck->RemoveLastCardFromOpened();
+    if (undoCardInfo._cardPlace == CardPlace::Deck) return UndoDeckStep(undoCardInfo);
+    UndoMove(undoCardInfo);
+}
+
+Callback<> GameBoard::EndOfUndoStep(float deckDelay) {
+    return {Level(), [this, deckDelay] {
+                if (--_runningUndoSteps > 0) return;
+                _onUndoPair = false;
+                DelayedCall(Level(), deckDelay, [this] { _deck->Active = true; });
+            }};
+}
+
+void GameBoard::UndoDeckStep(const UndoCardInfo& record) {
+    if (!record._fromJoker) return _deck->AddCardFromUndo(*record._undoCard, EndOfUndoStep(kDeckRestTime));
+    RefundJoker(record._jokerPrice);
+    _deck->StartJokerUndo(*record._undoCard, EndOfUndoStep(kDeckRestTime));
+}
+
+void GameBoard::UndoSacrifice(const UndoCardInfo& record) {
+    CardMarker* marker = record._undoCard->GetCardMarker();
+    const Sacrifice sacrifice = marker ? marker->UndoSacrifice() : Sacrifice{};
+    Card* card = sacrifice.openDeckCard.Get();
+    if (!card) return EndOfUndoStep(kDeckRestTime)();
+
+    card->StopMotion();
+    card->SetCardAnim();
+    card->GetNode().SetScale(1);
+    card->GetNode().SetAngle(0);
+    // The deck draws nothing from an empty pile, and the record below is then an older action's.
+    if (sacrifice.wasChangeDeck && _undoController.CheckLastCard(_deck->OpenedDeckCard())) UndoLastRecord();
+    _deck->AddCardInOpenCardFromUndo(*card, EndOfUndoStep(kDeckRestTime));
+}
+
+// --- A played card's way back ---
+
+void GameBoard::UndoMove(const UndoCardInfo& record) {
+    Card& card = *record._undoCard;
+    card.StopMotion();
+    card.Collider().SetEnabled(true);
+    card.OnFlyAction = true;
+    card.IgnoreLeftTime = kSettleTime;
+    _allCards.emplace_back(card);
+    _onUndoPair = _onUndoPair || PairOf(card);
+    for (const Ref<Card>& covered : record._overlapCards) {
+        if (covered) covered->IgnoreLeftTime = kSettleTime;
+    }
+
+    if (!_sliderScreenEnabled || IsCardLayerAt(record._yPositionCardsLayer)) {
+        return StarActionUndoForCardInBoard(record);
+    }
+    const auto flyBack = [this, record] {
+        StarActionUndoForCardInBoard(record);
+        UpdateCardAfterMoveCardLayer();
+    };
+    MoveCardLayer(record._yPositionCardsLayer, true, Ease::InSine, kScrollBackTime, {card, flyBack});
+}
+
+void GameBoard::StarActionUndoForCardInBoard(const UndoCardInfo& record) {
+    Card& card = *record._undoCard;
+    Node& node = card.GetNode();
+    node.SetParent(*_cardLayer);
+    TweenAngle(node, record._rotation, kFlyBackTime).WithEase(Ease::InCubic);
+    TweenScale(node, card.StartScale, kFlyBackTime).WithEase(Ease::InCubic);
+    TweenMoveLocal(node, record._localPosition, kFlyBackTime).WithEase(Ease::InCubic).OnComplete(*this, [this, record] {
+        OnCardReturned(*record._undoCard, record._overlapCardsClosed);
+    });
+    MakeUndoForPairCardRope(card);
+}
+
+void GameBoard::MakeUndoForPairCardRope(const Card& card) {
+    if (!_undoController.CheckLastCard(PairOf(card))) return;
+    // The pair was one move: its second half costs nothing, and the markers don't hear of it.
+    DelayedCall(Level(), kPairDelay, [this, record = _undoController.GetUndoInfo()] {
+        if (record) MakeUndo(*record);
+    });
+}
+
+void GameBoard::OnCardReturned(Card& card, const CardList& closedBefore) {
+    card.OnFlyAction = false;
+    card.UpperCard = true;
+    EndOfUndoStep(0)();
+    card.UndoActionCompleted();
+    if (!OnUndoAction()) SetCardsAndLockersOrderInLayerFromSibling();
+    DelayedCall(card, kCoverDelay,
+                [this, returned = Ref(card), closedBefore] { CoverCardsAgain(*returned, closedBefore); });
+}
+
+void GameBoard::CoverCardsAgain(const Card& card, const CardList& closedBefore) {
+    float delay = 0;
+    for (const Ref<Card>& covered : GetTouchingCards(card)) {
+        if (covered->OnFlyAction || IsCardAvailable(*covered)) continue;
+        covered->UpperCard = false;
+        covered->SetUnavailableColor();
+        if (!Utility::Contains(closedBefore, covered)) continue;
+        DelayedCall(*covered, delay, [covered] {
+            if (!covered->UpperCard && (covered->Opened || covered->OnOpenAction)) covered->CloseCard();
+        });
+        delay += kCloseInterval;
+    }
+}
+
+// --- The button ---
+
+void GameBoard::SetUndoButtonActive(bool isActive, bool needTween) {
+    if (isActive && !_undoEnabled) return;
+    if (std::exchange(_undoButtonShown, isActive) == isActive && needTween) return;
+
+    Node& button = _buttonUndo->GetNode();
+    const float y = isActive ? _undoButtonInitPos.y : -_gameBottomHud->Size().y;
+    const auto arrive = [this, isActive, y] {
+        _buttonUndo->GetNode().SetLocalY(y);
+        _buttonUndo->GetNode().SetActive(isActive);
+        _buttonUndo->SetInteractive(isActive);
+    };
+    CancelTweens(button);
+    if (!needTween) return arrive();
+
+    button.SetActive(true);
+    _buttonUndo->SetInteractive(false);
+    if (isActive) _undoCountView->SetPriceBackPos();
+    TweenMoveLocalY(button, y, kButtonSlideTime).WithEase(Ease::InCubic).OnComplete(*this, arrive);
+}
+
+void GameBoard::HideUndoButtonAfterLastUndo() {
+    SetUndoButtonActive(false, true);
+}
+
+}  // namespace lake
