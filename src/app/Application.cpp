@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "board/BoardComponents.h"
 #include "core/CoreComponents.h"
 #include "core/MainController.h"
 #include "levelflow/LevelFlowComponents.h"
@@ -13,6 +14,7 @@ namespace lake {
 ComponentRegistry MakeComponentRegistry() {
     ComponentRegistry registry;
     RegisterCoreComponents(registry);
+    RegisterBoardComponents(registry);
     RegisterLevelFlowComponents(registry);
     RegisterMetaComponents(registry);
     RegisterLiveComponents(registry);

@@ -47,13 +47,12 @@ void GameBoard::InitPrimaryStepsBeforeLoadBoard() {}
 
 bool GameBoard::TryCreateTutorial() {
     if (!_currentTutorialDlgInfo || Dialogs().CountDialogs() > 0) return false;
-    Dialogs().StartTutorialDialog(*std::exchange(_currentTutorialDlgInfo, nullptr));
+    _currentTutorialDlgInfo = nullptr;
     return true;
 }
 
 bool GameBoard::StartTutorialByName(std::string_view name) {
     const TutorialInfo* info = FindTutorial(name);
-    if (info) Dialogs().StartTutorialDialog(*info);
     return info != nullptr;
 }
 

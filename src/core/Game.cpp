@@ -1,5 +1,6 @@
 #include "core/Game.h"
 
+#include "board/GameBoard.h"
 #include "core/audio/SoundManager.h"
 #include "platform/Engine.h"
 #include "platform/services/Services.h"
@@ -16,6 +17,11 @@ Ref<GameBoard> LevelBoard() {
 
 Ref<ScrollScreen> Carousel() {
     return SceneBoard() ? SceneBoard()->GetScrollScreen() : Ref<ScrollScreen>();
+}
+
+bool IsInLevel() {
+    const Ref<GameBoard> board = LevelBoard();
+    return board && board->IsEnabled();
 }
 
 void PlaySound(std::string_view soundName, float delay) {

@@ -54,6 +54,8 @@ inline Ref<BaseBoard> SceneBoard() {
 Ref<MenuBoard> Menu();
 Ref<GameBoard> LevelBoard();
 Ref<ScrollScreen> Carousel();
+/// The level board is switched on.
+bool IsInLevel();
 
 /// Has the profile written once, however often it is asked within a frame.
 inline void RequestSave() {

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/scenes/SceneController.h"
+#include "drive/BoardState.h"
 #include "drive/ScreenState.h"
 #include "platform/base/Diagnostics.h"
 #include "platform/scene/Node.h"
@@ -27,6 +28,7 @@ Json TextsState() {
 }  // namespace
 
 std::string ScreenName() {
+    if (IsInLevel()) return "level";
     return SceneBoard() && Scenes().IsUnfadeScene ? "menu" : "loading";
 }
 
@@ -47,7 +49,7 @@ Json GameState() {
         {"stars", Profile().Stars()},
         {"level", Profile().CurrentLevelId},
         {"location", Profile().CurrentLocationId},
-        {"board", Json()},
+        {"board", BoardState()},
         {"buttons", ButtonsState()},
         {"texts", TextsState()},
     });

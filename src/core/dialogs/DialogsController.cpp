@@ -124,7 +124,8 @@ int DialogsController::GetMaxDialogOrder() const {
 // --- The dimming ---
 
 void DialogsController::RequestFadeFor(const Dialog& dialog) {
-    if (!dialog.NeedFade()) return;
+    // Over a level the board dims itself for a retry.
+    if (!dialog.NeedFade() || (dialog.Type() == DialogType::LevelStart && IsInLevel())) return;
     // A dialog that follows the last one at once takes its dimming over.
     _fadeOutAfterLastDialog.Cancel();
     SetFadeActive(true, {.delay = kFadeDelay});

@@ -77,6 +77,7 @@ void User::IncCoinsCount(int delta, bool needUpdateLabel) {
 void User::DecCoinsCount(int delta, std::string_view purchaseName, bool needUpdateLabel) {
     Take(_coins, delta);
     if (Utility::myassert(!purchaseName.empty())) AnalyticsRealization::InAppPurchase(purchaseName, delta);
+    if (IsInLevel()) Main().AddSpendInLevelResourcesForStat("coins", delta);
     if (needUpdateLabel) CoinsLabelOutdated.Emit();
     RequestSave();
 }

@@ -1,5 +1,6 @@
 #include "core/scenes/BaseBoard.h"
 
+#include "board/GameBoard.h"
 #include "core/Game.h"
 #include "core/audio/MusicManager.h"
 #include "meta/carousel/ScrollScreen.h"
@@ -13,6 +14,7 @@ namespace lake {
 
 void BaseBoard::Bind(Bindings& bindings) {
     bindings.Link("menuBoard", _menuBoard);
+    bindings.Link("gameBoard", _gameBoard);
     bindings.Link("scrollScreen", _scrollScreen);
     bindings.Link("background", _background);
     bindings.Link("dialogLayer", _dialogLayer);

@@ -1,5 +1,6 @@
 #include "core/settings/GameResources.h"
 
+#include "board/GameBoard.h"
 #include "core/Game.h"
 #include "meta/map/LocationIconData.h"
 #include "platform/scene/Bindings.h"
@@ -65,7 +66,8 @@ int GameResources::GetBoosterPrice(ItemViewType type, int startCoeff, int levelI
         case ItemViewType::Joker:
             return _gameEconomyData.GetJokerCost(startCoeff, levelId);
         case ItemViewType::Undo:
-            return _gameEconomyData.GetUndoCost(startCoeff, levelId, 0);
+            return _gameEconomyData.GetUndoCost(startCoeff, levelId,
+                                                IsInLevel() ? LevelBoard()->CurrentUndoUseCount : 0);
         case ItemViewType::StartShield:
             return _gameEconomyData.GetStartShieldCost(startCoeff, levelId);
         case ItemViewType::StartRocket:
