@@ -119,7 +119,7 @@ void Deck::FlyJokerToOpenPile(Card& joker) {
     TweenScale(node, 1, 0.4f);
     Utility::RotationZ(node, 0, -360, kJokerFlyTime).WithEase(Ease::InCubic);
 
-    const BezierPath path = Utility::BuildFlyCurve(node.Position(), _openedCardPos->Position(), 90, 0.5f);
+    const BezierPath path = Utility::BuildFlyCurve(node.Position(), _openedCardPos->Position(), -90, 0.5f);
     joker.FlyTween = TweenAlongPath(node, path, kJokerFlyTime).WithEase(Ease::InCubic);
     joker.FlyTween.OnComplete(*this, [this, landed = Ref(joker)] {
         landed->OnFlyAction = false;

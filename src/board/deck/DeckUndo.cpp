@@ -57,7 +57,7 @@ void Deck::StartJokerUndo(Card& jokerCard, Callback<> onComplete) {
     TweenScale(node, 0, kJokerShrinkTime).After(kReturnTime - kJokerShrinkTime);
     Utility::RotationZ(node, 0, 360, kReturnTime);
 
-    const BezierPath path = Utility::BuildFlyCurve(node.Position(), GetJokerButton().Position(), -90, 0.5f);
+    const BezierPath path = Utility::BuildFlyCurve(node.Position(), GetJokerButton().Position(), 90, 0.5f);
     TweenAlongPath(node, path, kReturnTime)
         .WithEase(Ease::OutCubic)
         .OnComplete(*this, [joker = Ref(node), onComplete = std::move(onComplete)] {
