@@ -1,0 +1,44 @@
+#include "levelflow/RewardDialog.h"
+#include "live/tournament/TournamentRewardIcon.h"
+#include "meta/hub/MenuBoard.h"
+#include "platform/scene/Templates.h"
+#include "support/GameTest.h"
+
+namespace lake {
+namespace {
+
+using RewardDialogTest = GameTest;
+
+TEST_F(RewardDialogTest, AChestIsTakenByTheFirstTapAfterItsPromptAndClosesBothDialogs) {
+    AddContent("templates/Chest.xml", R"(<Node name="Chest"><Animator file="chest"/></Node>)");
+    AddContent("animators/chest.xml", R"(<Animator><Clip name="shut"/><Clip name="open" length="0.5"/>
+                                         <Trigger name="open" to="open"/></Animator>)");
+    Start(ProfileAtLevel(20));
+
+    for (const std::size_t count : {5U, 4U, 0U}) {
+        SCOPED_TRACE(count);
+        int timesTaken = 0;
+        Dialog& opener = *Dialogs().StartDialog(DialogType::ComingSoon);
+        const Ref<RewardDialog> dialog = Dialogs().CreateDialog<RewardDialog>(DialogType::Reward);
+        dialog->InitForTournament(*Instantiate("Chest", opener.GetNode()), opener,
+                                  std::vector(count, TournamentRewardedData{._count = 100}),
+                                  {*Menu(), [&] { ++timesTaken; }});
+        dialog->Show();
+
+        while (TextOf("TapToContinue").empty() && timesTaken == 0) Game().Tap({});
+        EXPECT_EQ(timesTaken, 0);
+        EXPECT_EQ(dialog->GetNode().GetAllInChildren<TournamentRewardIcon>().size(), count);
+
+        Wait(0.5);
+        Game().Tap({});
+        Game().Tap({});
+        EXPECT_EQ(timesTaken, 1);
+        ASSERT_TRUE(WaitForNoDialog());
+        Wait(4);
+        EXPECT_EQ(SceneBoard()->DialogLayer().GetInChildren<TournamentRewardIcon>(), nullptr);
+        EXPECT_TRUE(CanTap("ButtonPlay"));
+    }
+}
+
+}  // namespace
+}  // namespace lake
