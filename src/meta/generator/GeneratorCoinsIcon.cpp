@@ -41,7 +41,7 @@ void GeneratorCoinsIcon::OnFrame() {
 }
 
 void GeneratorCoinsIcon::OpenDialog() {
-    if (!_enable || !Menu()->StayHud()) return;
+    if (!_enable || !Menu()->StayHud() || Dialogs().GetDialogByType(DialogType::GeneratorCoins)) return;
     auto* dialog = Dialogs().CreateDialog<GeneratorCoinsDialog>(DialogType::GeneratorCoins);
     if (!dialog) return;
     dialog->Init(std::exchange(ForTutorial, false));

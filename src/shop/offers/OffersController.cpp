@@ -42,6 +42,7 @@ void OffersController::CheckNeedCreateNewOfferInfo() {
 }
 
 void OffersController::OpenOfferDialog(Callback<> afterClosed) {
+    if (Dialogs().GetDialogByType(DialogType::Offer)) return;
     auto* dialog = Dialogs().CreateDialog<OfferDialog>(DialogType::Offer);
     if (!dialog) return;
     dialog->Init(CurrentOfferInfo());
