@@ -127,7 +127,8 @@ void AdsBottom::CheckAvailableAds(bool force) {
 }
 
 void AdsBottom::ShowAds() {
-    if (!Ads().RewardAdsAvailable()) return;
+    // A bonus that is given once must not be asked for again while it is on its way.
+    if (Ads().IsRewardPending() || !Ads().RewardAdsAvailable()) return;
     Ads().StartShowAd(false, _showAdsCompleted, _adsPlacement);
     _updateCnt = 0;
     _needCheckAvailableAds = true;

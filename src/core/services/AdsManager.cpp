@@ -65,13 +65,13 @@ void AdsManager::StartShowAd(bool isInterstitial, Callback<> showAdsCompleted, s
 
 void AdsManager::AddUserRewardAfterAdWasShown(AdKind kind) {
     // The request is settled now, so that a new one made during the delay isn't paid for this ad.
-    DelayedCall(*this, kRewardDelay,
-                [kind, completed = std::exchange(_showAdsCompleted, {}), placement = _shownAdsPlacement] {
-                    completed();
-                    Profile().ClearCountRequestsInterstitial();
-                    if (kind != AdKind::Rewarded) return;
-                    AnalyticsRealization::CustomEventWithParams("ads_shown", "placement", placement);
-                });
+    _pendingReward = DelayedCall(
+        *this, kRewardDelay, [kind, completed = std::exchange(_showAdsCompleted, {}), placement = _shownAdsPlacement] {
+            completed();
+            Profile().ClearCountRequestsInterstitial();
+            if (kind != AdKind::Rewarded) return;
+            AnalyticsRealization::CustomEventWithParams("ads_shown", "placement", placement);
+        });
 }
 
 void AdsManager::ShowHouseCard(AdKind kind, std::function<void(bool watched)> finished) {

@@ -7,6 +7,7 @@
 
 #include "core/services/AdSource.h"
 #include "platform/scene/Component.h"
+#include "platform/tween/Tween.h"
 
 namespace lake {
 
@@ -21,6 +22,8 @@ public:
     /// Calls back shortly after the ad has closed: always for an interstitial, and for a rewarded ad only when it
     /// was watched to its end. With ads switched off it calls back at once.
     void StartShowAd(bool isInterstitial, Callback<> showAdsCompleted, std::string placement);
+    /// An ad has closed, and its call back is still to come.
+    [[nodiscard]] bool IsRewardPending() const { return static_cast<bool>(_pendingReward); }
 
 private:
     void Bind(Bindings& bindings) override;
@@ -34,6 +37,7 @@ private:
     std::vector<std::unique_ptr<AdSource>> _sources;
     Callback<> _showAdsCompleted;
     std::string _shownAdsPlacement;
+    Tween _pendingReward;
 };
 
 }  // namespace lake

@@ -1,0 +1,177 @@
+#include "levelflow/LevelFlowTest.h"
+#include "levelflow/LevelStartDialog.h"
+
+namespace lake {
+namespace {
+
+constexpr int kLevelWithBets = 22;
+
+class LevelStartTest : public LevelFlowTest {
+protected:
+    static LevelStartDialog& OpenDialog() {
+        return *Dialogs().GetDialogByType<LevelStartDialog>(DialogType::LevelStart);
+    }
+    static int PriceOf(ItemViewType type, int bet) {
+        return GameResources::Instance().GetBoosterPrice(type, bet, Profile().CurrentLevelId);
+    }
+    void Close() const {
+        Tap("LevelStart/Body/ButtonClose");
+        ASSERT_TRUE(WaitForNoDialog());
+    }
+};
+
+TEST_F(LevelStartTest, PlayTakesWhatThePriceLineShows) {
+    struct Case {
+        int level, bet, freeStarts;
+        double unlimitedTime;
+        int stakesPaid, freeStartsLeft;
+        std::string_view label;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {2, 1, 0, 0, 0, 0, "LabelFree"},
+             {2, 1, 1, 0, 0, 0, "LabelFree"},
+             {4, 1, 0, 0, 1, 0, "LabelPriceCount"},
+             {kLevelWithBets, 2, 0, 0, 2, 0, "LabelPriceCount"},
+             {kLevelWithBets, 1, 2, 0, 0, 1, "LabelFreePrice"},
+             {kLevelWithBets, 2, 2, 0, 1, 1, "LabelAddPrice"},
+             {kLevelWithBets, 1, 2, 600, 0, 2, "LabelFreeTime"},
+             {kLevelWithBets, 2, 2, 600, 1, 2, "LabelAddPrice"},
+         }) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", bet " << c.bet << ", " << c.label);
+        UserSaveData profile = ProfileAtLevel(c.level);
+        profile.startLevelCoeff = c.bet;
+        profile.freeLevelStart = c.freeStarts;
+        profile.unlimFreStart = c.unlimitedTime;
+        StartWith(profile);
+        OpenLevelStart();
+        const int price = c.stakesPaid * LaunchCost(1);
+        EXPECT_NE(TextOf(c.label), "");
+        EXPECT_EQ(TextOf("LabelPriceCount") + TextOf("LabelAddPrice"), price > 0 ? std::to_string(price) : "");
+
+        PlayLevel();
+        EXPECT_EQ(SavedProfile().coins, profile.coins - price);
+        EXPECT_EQ(SavedProfile().freeLevelStart, c.freeStartsLeft);
+        EXPECT_EQ(LevelBoard()->GetLevelReward().StartLevelCoins, LaunchCost(c.bet));
+    }
+}
+
+TEST_F(LevelStartTest, ThePriceFollowsFreeStartsThatRunOutOrArriveWhileItIsOpen) {
+    UserSaveData profile = ProfileAtLevel(kLevelWithBets);
+    profile.startLevelCoeff = 2;
+    profile.unlimFreStart = 10;
+    StartWith(profile);
+    OpenLevelStart();
+    EXPECT_EQ(TextOf("LabelAddPrice"), std::to_string(LaunchCost(1)));
+
+    Wait(10);
+    EXPECT_EQ(TextOf("LabelPriceCount"), std::to_string(LaunchCost(2)));
+
+    Profile().FreeLevelStart = 1;
+    PlayLevel();
+    EXPECT_EQ(Profile().Coins(), profile.coins - LaunchCost(1));
+    EXPECT_EQ(Profile().FreeLevelStart, 0);
+}
+
+TEST_F(LevelStartTest, BoostersComeBackUnlessTheLevelBegins) {
+    UserSaveData profile = ProfileAtLevel(kLevelWithBets);
+    profile.startMagnet = 2;
+    StartWith(profile);
+    const auto chooseBoth = [&](int bet) {
+        Tap("ButtonBoosterMagnet");
+        Tap("ButtonBoosterRocket");
+        EXPECT_EQ(TextOf("ButtonBoosterMagnet/ItemCount/PriceObj/PriceLabel"), "1");
+        EXPECT_EQ(Profile().Coins(), profile.coins - PriceOf(ItemViewType::StartRocket, bet));
+        EXPECT_EQ(LevelBoard()->RocketCost, PriceOf(ItemViewType::StartRocket, bet));
+    };
+    const auto expectAllBack = [&](const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(Profile().Coins(), profile.coins);
+        EXPECT_EQ(Profile().GetItemCountByType(ItemViewType::StartMagnet), 2);
+        EXPECT_EQ(Profile().CostPurchasedBoosters() + Profile().GetUnusedCountBooster(ItemViewType::StartMagnet), 0);
+        EXPECT_FALSE(LevelBoard()->NeedMagnetOnStart || LevelBoard()->NeedRocketOnStart || LevelBoard()->RocketCost);
+    };
+
+    OpenLevelStart();
+    chooseBoth(1);
+    Tap("ButtonBoosterMagnet");
+    Tap("ButtonBoosterRocket");
+    expectAllBack("a second tap");
+    chooseBoth(1);
+    Tap("ButtonIncStartCoeff");
+    expectAllBack("a change of the bet");
+    chooseBoth(2);
+    Close();
+    expectAllBack("closing");
+
+    OpenLevelStart();
+    chooseBoth(2);
+    Wait(0.1);
+    const UserSaveData whenKilled = SavedProfile();
+    Restart();
+    expectAllBack("quitting");
+    StartWith(whenKilled);
+    expectAllBack("a kill");
+
+    OpenLevelStart();
+    chooseBoth(2);
+    PlayLevel();
+    Restart();
+    EXPECT_EQ(Profile().Coins(), profile.coins - PriceOf(ItemViewType::StartRocket, 2) - LaunchCost(2));
+    EXPECT_EQ(Profile().GetItemCountByType(ItemViewType::StartMagnet), 1);
+}
+
+TEST_F(LevelStartTest, AnUnlimitedBoosterComesAlongUnpaidForAsLongAsItLasts) {
+    UserSaveData profile = ProfileAtLevel(kLevelWithBets);
+    StartWith(profile);
+    OpenLevelStart();
+    Tap("ButtonBoosterShield");
+    Profile().SetUnlimBoosterTime(ItemViewType::StartShield, 5);
+    OpenDialog().OnUpdate();
+    Tap("ButtonIncStartCoeff");
+    EXPECT_EQ(Profile().Coins(), profile.coins);
+    EXPECT_TRUE(LevelBoard()->NeedShieldOnStart);
+    EXPECT_FALSE(CanTap("ButtonBoosterShield"));
+    EXPECT_EQ(TextOf("TimerLabel"), "00:04");
+
+    Wait(6);
+    EXPECT_EQ(TextOf("TimerLabel"), "");
+    EXPECT_TRUE(CanTap("ButtonBoosterShield"));
+}
+
+TEST_F(LevelStartTest, ALockedBoosterExplainsItselfUntilItsTutorialGivesItAway) {
+    const UserSaveData profile = ProfileAtLevel(5);
+    StartWith(profile);
+    OpenLevelStart();
+    Tap("ButtonBoosterRocket");
+    Wait(0.5);
+    EXPECT_EQ(TextOf("LockTooltip/Label"), "Unlocks after level 11");
+    Tap("ButtonBoosterShield");
+    Wait(0.5);
+    EXPECT_EQ(TextOf("LockTooltip/Label"), "Unlocks after level 13");
+    Wait(3);
+    EXPECT_EQ(TextOf("LockTooltip/Label"), "");
+    EXPECT_FALSE(LevelBoard()->NeedRocketOnStart);
+
+    OpenDialog().GetRocketBooster();
+    Tap("ButtonBoosterRocket");
+    Tap("ButtonBoosterRocket");
+    EXPECT_TRUE(Profile().IsBoosterUnlocked(ItemViewType::StartRocket));
+    EXPECT_TRUE(LevelBoard()->NeedRocketOnStart);
+    EXPECT_EQ(Profile().Coins(), profile.coins);
+}
+
+TEST_F(LevelStartTest, EachAdPaysOnceEvenWhenTheDialogIsClosedBeforeItsReward) {
+    const UserSaveData profile = ProfileAtLevel(11);
+    StartWith(profile);
+    OpenLevelStart();
+    WatchAd();
+    Wait(2);
+    EXPECT_EQ(Profile().Coins(), profile.coins + Profile().GetCountRewardForAds());
+
+    WatchAd();
+    Close();
+    ExpectMenuWithCoins(profile.coins + 2 * Profile().GetCountRewardForAds());
+}
+
+}  // namespace
+}  // namespace lake
