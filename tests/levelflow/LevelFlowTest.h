@@ -3,6 +3,7 @@
 #include "board/GameBoard.h"
 #include "board/deck/Deck.h"
 #include "core/services/AdsManager.h"
+#include "platform/scene/Node.h"
 #include "support/GameTest.h"
 
 namespace lake {
