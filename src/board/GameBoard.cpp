@@ -7,6 +7,7 @@
 #include "core/services/AdsManager.h"
 #include "core/ui/ColorChanger.h"
 #include "levelflow/ItemCountView.h"
+#include "levelflow/ShowInterstitialCompletedDialog.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Time.h"
@@ -240,7 +241,13 @@ void GameBoard::ShowInterstitialIfNeed() {
     Profile().IncrCountRequestsInterstitial();
     if (!Profile().CheckNeedShowInterstitial() || !Ads().InterstitialAdsAvailable()) return;
 
-    const auto reward = [] { Profile().GiveRewardForShowInterstitial(kAdPlacement); };
+    const auto reward = [] {
+        Profile().GiveRewardForShowInterstitial(kAdPlacement);
+        auto* notice = Dialogs().CreateDialog<ShowInterstitialCompletedDialog>(DialogType::ShowInterstitialCompleted);
+        if (!Utility::myassert(notice != nullptr)) return;
+        notice->Init(kAdPlacement);
+        notice->Show(kOpenDelay);
+    };
     Ads().StartShowAd(true, {*this, reward}, kAdPlacement);
 }
 

@@ -5,6 +5,7 @@
 #include "board/deck/Deck.h"
 #include "core/Game.h"
 #include "core/ui/ColorChanger.h"
+#include "levelflow/LoseDialog.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
@@ -193,6 +194,10 @@ void GameBoard::OnExitClick() {
     AttachOptionsBackground();
     HideOptionsOnHud(false);
     Profile().CalculateGameResult(false);
+    if (auto* dialog = Dialogs().CreateDialog<LoseDialog>(DialogType::Lose)) {
+        dialog->InitForExitTurn();
+        dialog->Show(kOpenDelay);
+    }
 }
 
 void GameBoard::OnCheatClick() {

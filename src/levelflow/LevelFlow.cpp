@@ -4,6 +4,9 @@
 #include "core/Game.h"
 #include "core/audio/MusicManager.h"
 #include "levelflow/AdsBottom.h"
+#include "live/battlepass/BattlePass.h"
+#include "live/battlepass/BattlePassBox.h"
+#include "meta/hub/MenuBoard.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Group.h"
 
@@ -18,6 +21,11 @@ constexpr float kAdsBottomDelay = 0.3f;
 
 std::string LevelTitle(int levelId) {
     return GameText(kLevelText) + " " + std::to_string(levelId);
+}
+
+int KeysWonInLevel() {
+    const BattlePass* pass = Menu()->GetBattlePass();
+    return pass && pass->BattlePassBox ? pass->BattlePassBox->CollectedProgressInLevel : 0;
 }
 
 void RestoreBoardAndMusic() {

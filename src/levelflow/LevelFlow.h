@@ -18,6 +18,8 @@ inline constexpr WayToStore kStoreOverDialog{.needStoreDlg = true, .storeDlgDela
 
 /// "Level 12".
 std::string LevelTitle(int levelId);
+/// For the battle pass.
+int KeysWonInLevel();
 /// Undoes the dimming and the hush of a level that was about to be lost.
 void RestoreBoardAndMusic();
 /// The strip of a dialog that opens after `showDelay`; null when ads aren't offered or a tutorial is running.

@@ -118,6 +118,7 @@ void LoseDialog::InitStake() {
     _tipsIcon->SetActive(Menu()->GetTipsRush() && IsRunningEvent(Profile().GetTipsRushInfo()));
     _tipsReward->SetText(std::to_string(reward.LevelCollectedCoins / kCoinsPerTip));
     _battlePassIcon->SetActive(Menu()->GetBattlePass() && IsRunningEvent(Profile().GetBattlePassInfo()));
+    _battlePassReward->SetText(std::to_string(KeysWonInLevel()));
 }
 
 void LoseDialog::DismayGirl() {

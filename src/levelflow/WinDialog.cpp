@@ -8,6 +8,7 @@
 #include "levelflow/AdsBottom.h"
 #include "levelflow/LevelFlow.h"
 #include "levelflow/LevelFlowRules.h"
+#include "live/tipsrush/TipsRush.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/animation/Animator.h"
 #include "platform/effects/ParticleSystem.h"
@@ -115,6 +116,8 @@ void WinDialog::InitText() {
     // The profile is on the next level by now.
     _labelHeader->SetText(LevelTitle(Profile().CurrentLevelId - 1));
     _labelCoinsReward->SetText("0");
+    if (_needTipsRush) _labelTipsRushReward->SetText(std::to_string(Menu()->GetTipsRush()->CollectedProgress));
+    _labelBattlePassReward->SetText(std::to_string(KeysWonInLevel()));
     _labelStageName->SetText(GameText(kStakeText));
     _labelTapToContinue->SetAlpha(0);
     TweenAlpha(*_labelTapToContinue, 1, 0.2f).After(3).WithEase(Ease::InCubic);

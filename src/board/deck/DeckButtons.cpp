@@ -2,6 +2,7 @@
 #include "board/deck/Deck.h"
 #include "core/Game.h"
 #include "levelflow/ItemCountView.h"
+#include "levelflow/LoseDialog.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Button.h"
@@ -175,6 +176,10 @@ void Deck::HideEndTurnButton(bool smoothly, float delay) {
 void Deck::OnEndTurnClick() {
     if (_board->OnFlyRocket() || !_board->IsInPlay()) return;
     Profile().CalculateGameResult(false);
+    if (auto* dialog = Dialogs().CreateDialog<LoseDialog>(DialogType::Lose)) {
+        dialog->InitForEndTurnClick();
+        dialog->Show(kOpenDelay);
+    }
 }
 
 }  // namespace lake

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/Game.h"
+#include "levelflow/LevelStartDialog.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Group.h"
@@ -124,6 +125,7 @@ void StoreDialog::BringToFront(const Ref<Node>& page, float delay) {
 void StoreDialog::HideDialog() {
     // A dialog underneath still needs the board blocked.
     Hide({.needUnlockLayers = Dialogs().CountDialogs() <= 1, .needEnableScrollScreen = false, .delay = kCloseDelay});
+    if (auto* levelStart = Dialogs().GetDialogByType<LevelStartDialog>(DialogType::LevelStart)) levelStart->OnUpdate();
 }
 
 }  // namespace lake
