@@ -8,6 +8,7 @@
 #include "core/ui/ColorChanger.h"
 #include "levelflow/ItemCountView.h"
 #include "levelflow/ShowInterstitialCompletedDialog.h"
+#include "live/battlepass/BattlePassBox.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Time.h"
@@ -30,6 +31,7 @@ void GameBoard::Bind(Bindings& bindings) {
     bindings.Link("cardLayer", _cardLayer);
     bindings.Link("openedDeckCardDummy", _openedDeckCardDummy);
     bindings.Link("deck", _deck);
+    bindings.Link("battlePassBox", _battlePassBox);
     bindings.Link("interfaceLayerCG", _interfaceLayerCG);
     bindings.TemplatePath("cardTemplate", _cardTemplate);
     bindings.TemplatePath("coinsRewardForCardTemplate", _coinsRewardForCardTemplate);
@@ -89,6 +91,7 @@ void GameBoard::StartBoard(float delay) {
     if (!ParseLevelXml()) return AbandonUnreadableLevel();
     PaidLaunchCost = 0;
     BuildCardColumns();
+    _battlePassBox->Init();
     CheckNeedNextTutorialDialog();
 
     ShowTopHud(0);

@@ -13,6 +13,7 @@
 
 namespace lake {
 
+class BattlePassBox;
 class Button;
 class ColorChanger;
 class Deck;
@@ -99,6 +100,9 @@ public:
     /// Wins when nothing but adding cards is left.
     void CheckWinState();
     void StartWin();
+    /// Hands the tips rush the coins collected in the level, or else its stake.
+    void AddProgressForTipsRushIfNeed(bool needCalculateCollectedCoins) const;
+    void AddProgressFromBattlePassIfNeed() const;
     [[nodiscard]] int GetCountValidCard() const;
     /// No card and no locker is left.
     [[nodiscard]] bool IsBeforeWin() const { return _allCards.empty() && _allLockers.empty(); }
@@ -274,6 +278,7 @@ private:
     Ref<Node> _cardLayer;
     Ref<Node> _openedDeckCardDummy;
     Ref<Deck> _deck;
+    Ref<BattlePassBox> _battlePassBox;
     Ref<Group> _interfaceLayerCG;
     std::unique_ptr<Object> _level = std::make_unique<Object>();
     GameBoardState _boardState = GameBoardState::StartFlyCards;

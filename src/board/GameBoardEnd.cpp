@@ -4,6 +4,9 @@
 #include "board/deck/Deck.h"
 #include "core/Game.h"
 #include "core/services/AnalyticsRealization.h"
+#include "live/battlepass/BattlePassBox.h"
+#include "live/common/LiveEvents.h"
+#include "live/tipsrush/TipsRush.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Node.h"
@@ -75,11 +78,22 @@ void GameBoard::StartWin() {
     user.IncCoinsCount(_levelReward.FromDeckCardsCoins, false);
     user.IncStarsCount(_levelReward.Stars, false);
     user.CalculateGameResult(true);
+    AddProgressForTipsRushIfNeed(true);
+    AddProgressFromBattlePassIfNeed();
     if (!FromCheat) {
         user.IncLevelId();
         user.IncLevelXml();
     }
     OpenWinDialog();
+}
+
+void GameBoard::AddProgressForTipsRushIfNeed(bool needCalculateCollectedCoins) const {
+    CurrentTipsRush().CalculateAndAddRequiredProgress(needCalculateCollectedCoins ? _levelReward.LevelCollectedCoins
+                                                                                  : _levelReward.StartLevelCoins);
+}
+
+void GameBoard::AddProgressFromBattlePassIfNeed() const {
+    _battlePassBox->OnWin();
 }
 
 void GameBoard::OpenWinDialog() {
