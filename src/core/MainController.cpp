@@ -12,6 +12,7 @@
 #include "core/services/AnalyticsRealization.h"
 #include "core/services/LocalNotificationsController.h"
 #include "core/services/RemoteController.h"
+#include "live/tournament/TournamentController.h"
 #include "meta/carousel/ScrollScreen.h"
 #include "meta/generator/GeneratorCoins.h"
 #include "meta/hub/MenuBoard.h"
@@ -58,6 +59,7 @@ void MainController::Bind(Bindings& bindings) {
     bindings.Own(_gameTextManager);
     bindings.Own(_gameResources);
     bindings.Own(_adsManager);
+    bindings.Own(_tournamentController);
     bindings.Link("sceneController", _sceneController);
     bindings.Link("soundManager", _soundManager);
     bindings.Link("musicManager", _musicManager);
@@ -82,6 +84,7 @@ void MainController::Init(const GameOptions& options) {
     _remoteController = std::make_unique<RemoteController>();
     _adsManager->Init();
     AnalyticsRealization::Init();
+    _tournamentController->Load();
     LoadProfile();
     _localNotificationsController = std::make_unique<LocalNotificationsController>();
 }
@@ -98,6 +101,7 @@ void MainController::OnFrame() {
     if (Menu() && Menu()->GetGeneratorCoins()) Menu()->GetGeneratorCoins()->Update();
     if (!_isFocus) return;
     if (_updatesToHandleGetFocus > 0 && --_updatesToHandleGetFocus == 0) ApplyTimeAway();
+    _tournamentController->OnUpdate();
     UpdateAplaySafeArea();
     if (_isNeedSave) Save(false);
 }
@@ -115,6 +119,7 @@ void MainController::UpdateAplaySafeArea() {
 void MainController::OnFocusChanged(bool hasFocus) {
     if (Board) {
         _localNotificationsController->OnFocus(hasFocus);
+        _tournamentController->OnFocus(hasFocus);
     }
     if (hasFocus == std::exchange(_isFocus, hasFocus)) return;
 
@@ -143,6 +148,7 @@ void MainController::Save(bool delay) {
     _isNeedSave = delay;
     if (delay || !Board) return;
 
+    _tournamentController->Save();
     UserSaveData saveData = _user->ToSaveData();
     saveData.timeStamp = TimersStamp();
     Engine::GetServices().store->Set(UserSaveData::kStoreKey, saveData.ToJson());

@@ -15,7 +15,7 @@
 #include "live/tipsrush/TipsRushIcon.h"
 #include "live/tipsrush/TipsRushLockChain.h"
 #include "live/tipsrush/TipsRushRewardIcon.h"
-#include "live/tournament/TournamentRewardIcon.h"
+#include "live/tournament/TournamentComponents.h"
 #include "platform/scene/Templates.h"
 
 namespace lake {
@@ -36,7 +36,7 @@ void RegisterLiveComponents(ComponentRegistry& registry) {
     registry.Add<TipsRushIcon>("TipsRushIcon");
     registry.Add<TipsRushLockChain>("TipsRushLockChain");
     registry.Add<TipsRushRewardIcon>("TipsRushRewardIcon");
-    registry.Add<TournamentRewardIcon>("TournamentRewardIcon");
+    RegisterTournamentComponents(registry);
 }
 
 }  // namespace lake

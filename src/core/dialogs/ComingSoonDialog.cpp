@@ -1,16 +1,12 @@
 #include "core/dialogs/ComingSoonDialog.h"
 
 #include "core/Game.h"
+#include "core/dialogs/HandOver.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/Button.h"
 
 namespace lake {
-namespace {
-
-constexpr float kLevelStartDelay = 0.6f;
-
-}  // namespace
 
 void ComingSoonDialog::Bind(Bindings& bindings) {
     Dialog::Bind(bindings);
@@ -26,8 +22,7 @@ void ComingSoonDialog::OnFirstFrame() {
 }
 
 void ComingSoonDialog::Play() {
-    Hide(kHideKeepingBoardBlocked);
-    Dialogs().StartDialog(DialogType::LevelStart, kLevelStartDelay);
+    HandOverToLevelStart(*this);
 }
 
 }  // namespace lake

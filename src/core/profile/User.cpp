@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "core/audio/MusicManager.h"
 #include "core/services/AnalyticsRealization.h"
+#include "live/tournament/TournamentController.h"
 #include "meta/carousel/ScrollScreen.h"
 
 namespace lake {
@@ -239,6 +240,7 @@ void User::SendCustomProperty() const {
     for (const ItemViewType type : kStartBoosters) {
         SetCustomProperty(fmt::format("{}_unlim_time", NameOf(type)), static_cast<int>(GetUnlimBoosterTime(type)));
     }
+    if (const std::string& uid = Tournaments()->GetUserUid(); !uid.empty()) SetCustomProperty("Player uid", uid);
 }
 
 }  // namespace lake

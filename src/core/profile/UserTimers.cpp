@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/profile/User.h"
 #include "live/battlepass/BattlePass.h"
+#include "live/tournament/TournamentController.h"
 #include "platform/scene/Time.h"
 
 namespace lake {
@@ -71,6 +72,7 @@ void User::UpdateTimeForIcons(double deltaTime) {
         BattlePass::CheckNeedTakeRemainingRewards();
         GenerateBattlePassInfo();
     }
+    Tournaments()->UpdateTournamentTime(deltaTime);
 }
 
 void User::UpdateTimeForOffers(double deltaTime, bool afterLoadGame) {

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/services/AnalyticsRealization.h"
+#include "live/tournament/TournamentController.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/services/Services.h"
@@ -14,6 +15,7 @@ constexpr const char* kChannelId = "channel_id";
 constexpr int kTitleText = -1;
 constexpr int kFirstReturnText = 600;
 constexpr int kFirstGeneratorText = 606;
+constexpr int kTournamentText = 612;
 constexpr int kWordings = 6;
 
 constexpr double kReturnDelay = 23 * 3600;
@@ -48,6 +50,7 @@ void LocalNotificationsController::OnFocus(bool hasFocus) {
     if (hasFocus) return;
     SetReturnNotification();
     SetGeneratorCoinsNotification();
+    SetTournamentNotifications();
 }
 
 void LocalNotificationsController::SetReturnNotification() {
@@ -58,6 +61,15 @@ void LocalNotificationsController::SetGeneratorCoinsNotification() {
     const GeneratorCoinsInfo& generator = Profile().GetGeneratorCoinsInfo();
     if (generator._wasGenerated && !generator._coinsGenerated) {
         Send(DrawWording(kFirstGeneratorText), generator._remainingActiveTime);
+    }
+}
+
+void LocalNotificationsController::SetTournamentNotifications() {
+    if (!TournamentController::IsEnable()) return;
+    for (const auto& tournament : Tournaments()->ActiveTournament()) {
+        if (tournament->IsRunning() && tournament->GetMainTournamentData().scores > 0) {
+            Send(kTournamentText, tournament->WholeSecondsLeft());
+        }
     }
 }
 

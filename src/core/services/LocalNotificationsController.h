@@ -20,6 +20,7 @@ private:
     [[nodiscard]] static bool IsEnabled();
     static void SetReturnNotification();
     static void SetGeneratorCoinsNotification();
+    static void SetTournamentNotifications();
     static void Send(int textId, double secondsFromNow);
 };
 

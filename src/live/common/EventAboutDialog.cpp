@@ -3,16 +3,11 @@
 #include <utility>
 
 #include "core/Game.h"
+#include "core/dialogs/HandOver.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/Button.h"
 
 namespace lake {
-
-namespace {
-
-constexpr float kLevelStartDelay = 0.6f;
-
-}  // namespace
 
 void EventAboutDialog::LieOver(Dialog& eventDialog) {
     _eventDialog = eventDialog;
@@ -47,8 +42,7 @@ void EventAboutDialog::OnOpenStartLevelDialog() {
     if (std::exchange(_wasHidden, true)) return;
     if (_eventDialog) _eventDialog->Hide(kHideKeepingBoardBlocked);
     BlockRaycasts(true);
-    Hide(kHideKeepingBoardBlocked);
-    Dialogs().StartDialog(DialogType::LevelStart, kLevelStartDelay);
+    HandOverToLevelStart(*this);
 }
 
 }  // namespace lake

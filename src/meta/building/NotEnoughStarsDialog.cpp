@@ -1,6 +1,7 @@
 #include "meta/building/NotEnoughStarsDialog.h"
 
 #include "core/Game.h"
+#include "core/dialogs/HandOver.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/Button.h"
@@ -8,8 +9,6 @@
 namespace lake {
 
 namespace {
-
-constexpr float kLevelStartDelay = 0.6f;
 
 Dialog* OpenBuildingDialog() {
     return Dialogs().GetDialogByType(DialogType::Building);
@@ -41,8 +40,7 @@ void NotEnoughStarsDialog::Close() {
 
 void NotEnoughStarsDialog::Proceed() {
     if (Dialog* building = OpenBuildingDialog()) building->Hide(kHideKeepingBoardBlocked);
-    Hide(kHideKeepingBoardBlocked);
-    Dialogs().StartDialog(DialogType::LevelStart, kLevelStartDelay);
+    HandOverToLevelStart(*this);
 }
 
 }  // namespace lake

@@ -4,6 +4,7 @@
 #include "core/scenes/SceneController.h"
 #include "core/ui/ProgressBar.h"
 #include "levelflow/GameReminder.h"
+#include "live/tournament/TournamentController.h"
 #include "meta/building/ButtonBuildVisual.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Bindings.h"
@@ -74,6 +75,7 @@ void MenuBoard::OnCreate() {
 void MenuBoard::OnEnable() {
     _interfaceLayerCG->Interactive = true;
     SetCurrentLevel();
+    Tournaments()->UpdateTournamentsInfo();
     InitIcons(false);
     CheckNeedShowNexLocButton();
     CheckNeedGameReminder();

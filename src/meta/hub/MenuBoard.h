@@ -59,6 +59,10 @@ public:
     /// For a tutorial to point at: its dialog then opens without a close button. Null without the icon.
     Node* GetGeneratorCoinsButton();
     void RemoveOfferButtons();
+    /// Gives a button to each tournament that has none.
+    void InitTournamentIcons();
+    /// Destroys the buttons whose tournament is gone.
+    void CheckNeedRemoveTournamentIcons();
 
     /// Moves the two icon columns to just under the top HUD.
     void RecalculatePositionsIconsHudDependingOnFilling(bool smoothly);
@@ -302,6 +306,7 @@ private:
     /// Shows one reward of a level in the next slot, flies it and sends the next one after it.
     void StartFlyingItem(std::string_view templatePath, Flight flight);
     void StartFlyStarToHud();
+    void StartFlyStarToTournament();
     void OnBuildParticleArrived(Node& particle, bool isFirst);
     [[nodiscard]] Flight FlightToCoinCounter();
     void CheckAllItemsFlyingCompleted();

@@ -1,4 +1,5 @@
 #include "core/Game.h"
+#include "live/tournament/TournamentController.h"
 #include "meta/carousel/ScrollScreen.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/animation/Animator.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr std::string_view kFlyCoinTemplate = "prefabs/interface/fly_coin";
 constexpr std::string_view kFlyStarTemplate = "prefabs/interface/fly_star";
+constexpr std::string_view kFlyTournamentStarTemplate = "prefabs/interface/fly_tournament_star";
 
 constexpr float kBowLeft = 90;
 constexpr float kBowRight = -90;
@@ -61,6 +63,8 @@ void MenuBoard::TryStartFlyingItem() {
         StartFlyingItem(kFlyCoinTemplate, flight);
     } else if (std::exchange(NeedStarFlyAction, false)) {
         StartFlyStarToHud();
+    } else if (std::exchange(NeedStarFlyTournament, false)) {
+        StartFlyStarToTournament();
     } else {
         TryStartFlyingEventItem();
     }
@@ -82,6 +86,20 @@ void MenuBoard::StartFlyStarToHud() {
                                        .curveAngle = kBowRight,
                                        .target = _hudStarTrans,
                                        .onArrive = {*this, count}});
+}
+
+void MenuBoard::StartFlyStarToTournament() {
+    const Ref<TournamentButtonAbstract> button = Tournaments()->GetTournamentButtonByType(TournamentType::Daily);
+    if (!button) return TryStartFlyingItem();
+
+    const auto showPlace = [button] {
+        button->EnableUpdate = true;
+        button->UpdateButton();
+    };
+    StartFlyingItem(kFlyTournamentStarTemplate, {.to = button->GetNode().Position(),
+                                                 .curveAngle = kBowRight,
+                                                 .target = button->GetNode(),
+                                                 .onComplete = {*button, showPlace}});
 }
 
 void MenuBoard::StartFlyingItem(std::string_view templatePath, Flight flight) {

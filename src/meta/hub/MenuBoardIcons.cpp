@@ -1,4 +1,5 @@
 #include "core/Game.h"
+#include "live/tournament/TournamentController.h"
 #include "meta/generator/GeneratorCoins.h"
 #include "meta/generator/GeneratorCoinsIcon.h"
 #include "meta/hub/MenuBoard.h"
@@ -22,9 +23,11 @@ void MenuBoard::CreateLiveFeatures() {
     if (Profile().GetGeneratorCoinsInfo()._wasGenerated) _generatorCoins = std::make_shared<GeneratorCoins>();
     CreateEventModels();
     _offersController = std::make_shared<OffersController>();
+    Tournaments()->Init();
 }
 
 void MenuBoard::InitIcons(bool fromAwake) {
+    InitTournamentIcons();
     InitGeneratorCoinsIcon();
     InitTipsRushIcon();
     InitBattlePassIcon();
@@ -35,6 +38,22 @@ void MenuBoard::InitIcons(bool fromAwake) {
         UpdateVisibleBattlePassIcon();
     }
     _framesToPlaceIcons = kFramesToPlaceIcons;
+}
+
+// --- The tournaments' buttons ---
+
+void MenuBoard::InitTournamentIcons() {
+    for (const std::string& templatePath : Tournaments()->GetButtonsTemplateToCreate()) {
+        if (Node* button = AddIconInLeftHud(templatePath)) Tournaments()->AddTournamentButton(*button);
+    }
+    Tournaments()->UpdateTournamentButtons();
+}
+
+void MenuBoard::CheckNeedRemoveTournamentIcons() {
+    for (Node* button : Tournaments()->GetButtonsToRemove()) {
+        Tournaments()->RemoveTournamentButton(*button);
+        button->Destroy();
+    }
 }
 
 // --- The coin generator ---

@@ -1,0 +1,110 @@
+#include "live/tournament/TournamentData.h"
+
+#include <utility>
+
+#include "platform/base/Json.h"
+#include "platform/base/Parse.h"
+
+namespace lake {
+namespace {
+
+template <class Record>
+std::vector<Record> ReadList(const Json& json) {
+    std::vector<Record> records;
+    for (const Json& item : json.Items()) records.push_back(Record::FromJson(item));
+    return records;
+}
+
+template <class Record>
+Json WriteList(const std::vector<Record>& records) {
+    Json json = Json::Array();
+    for (const Record& record : records) json.Add(record.ToJson());
+    return json;
+}
+
+/// Null when it is no tournament of a known type.
+std::shared_ptr<TournamentData> ReadTournament(const Json& json) {
+    const int type = json["_type"].AsInt();
+    if (!json.IsObject() || type < 0 || std::cmp_greater_equal(type, kTournamentTypeNames.size())) return nullptr;
+    return std::make_shared<TournamentData>(
+        TournamentData{._type = static_cast<TournamentType>(type),
+                       ._tournamentUid = json["_tournamentUid"].AsString(),
+                       ._tournamentTimeLeft = json["_tournamentTimeLeft"].AsDouble(),
+                       ._tournamentFinished = json["_tournamentFinished"].AsBool(),
+                       ._playerData = TournamentPlayerData::FromJson(json["_playerData"]),
+                       ._allPlayersTournamentData = ReadList<TournamentPlayerData>(json["_allPlayersTournamentData"]),
+                       ._allPlayersInfo = ReadList<InternetUserData>(json["_allPlayersInfo"])});
+}
+
+Json WriteTournament(const TournamentData& data) {
+    return Json::Object({{"_type", static_cast<int>(data._type)},
+                         {"_tournamentUid", data._tournamentUid},
+                         {"_tournamentTimeLeft", static_cast<float>(data._tournamentTimeLeft)},
+                         {"_tournamentFinished", data._tournamentFinished},
+                         {"_playerData", data._playerData.ToJson()},
+                         {"_allPlayersTournamentData", WriteList(data._allPlayersTournamentData)},
+                         {"_allPlayersInfo", WriteList(data._allPlayersInfo)}});
+}
+
+}  // namespace
+
+TournamentPlayerData TournamentPlayerData::FromJson(const Json& json) {
+    return {._number = json["_number"].AsInt(kNoPlace),
+            .tournament_id = json["tournament_id"].AsString(),
+            .player_uid = json["player_uid"].AsString(),
+            .id = json["id"].AsString(),
+            .scores = json["scores"].AsInt(),
+            .scoresLocalDeltaCount = json["scoresLocalDeltaCount"].AsInt()};
+}
+
+Json TournamentPlayerData::ToJson() const {
+    return Json::Object({{"_number", _number},
+                         {"tournament_id", tournament_id},
+                         {"player_uid", player_uid},
+                         {"id", id},
+                         {"scores", scores},
+                         {"scoresLocalDeltaCount", scoresLocalDeltaCount}});
+}
+
+std::string InternetUserData::DefaultName(std::string_view uid) {
+    return "Player " + std::string(uid);
+}
+
+InternetUserData InternetUserData::FromJson(const Json& json) {
+    return {.player_uid = json["player_uid"].AsString(),
+            .name = json["name"].AsString(),
+            .region = ToLowerAscii(json["region"].AsString()),
+            .ban = json["ban"].AsInt()};
+}
+
+Json InternetUserData::ToJson() const {
+    return Json::Object({{"player_uid", player_uid}, {"name", name}, {"region", region}, {"ban", ban}});
+}
+
+std::optional<TournamentControllerData> TournamentControllerData::FromText(std::string_view text) {
+    const Json json = ParseJson(text).root;
+    const Json& user = json["internetUserData"];
+    const Json& tournaments = json["_tournamentDatas"];
+    const bool hasItsShape = (user.IsNull() || user.IsObject()) && (tournaments.IsNull() || tournaments.IsArray());
+    if (!json.IsObject() || !hasItsShape) return std::nullopt;
+
+    TournamentControllerData data{._enabel = json["_enabel"].AsBool(),
+                                  ._wasShownChangeNameDialog = json["_wasShownChangeNameDialog"].AsBool(),
+                                  .internetUserData = InternetUserData::FromJson(user)};
+    for (const Json& item : tournaments.Items()) {
+        if (!data._tournamentDatas.emplace_back(ReadTournament(item))) return std::nullopt;
+    }
+    return data;
+}
+
+std::string TournamentControllerData::ToText() const {
+    Json tournaments = Json::Array();
+    for (const auto& data : _tournamentDatas) tournaments.Add(WriteTournament(*data));
+    return Json::Object({{"_enabel", _enabel},
+                         {"_wasShownChangeNameDialog", _wasShownChangeNameDialog},
+                         {"internetUserData", internetUserData.ToJson()},
+                         {"_tournamentDatas", tournaments}})
+        .ToPrettyText();
+}
+
+}  // namespace lake
