@@ -1,0 +1,237 @@
+#include "live/tournament/TournamentTest.h"
+#include "live/tournament/WebClient.h"
+
+namespace lake {
+namespace {
+
+using testing::SizeIs;
+
+class TournamentControllerTest : public TournamentTest {
+protected:
+    void StartUnregistered(int level) {
+        Start(Competitor(level));
+        Connect();
+    }
+};
+
+TEST_F(TournamentControllerTest, RegistersOneAtATimeAndTakesNoErrorPageForAUid) {
+    StartUnregistered(5);
+    Game().GetServices().device.country = "BR";
+    for (const std::string& reply : {std::string(), std::string(65, '7'), std::string("1|2"), std::string("1,2"),
+                                     std::string("<b>1</b>"), std::string("Service unavailable")}) {
+        Refresh();
+        Refresh();
+        ASSERT_EQ(Server().Waiting(kCreateUid), 1) << reply;
+        Server().Answer(kCreateUid, reply);
+        EXPECT_EQ(Tournaments()->GetUserUid(), "") << reply;
+    }
+
+    Refresh();
+    Server().Answer(kCreateUid, "", 500);
+    const HttpRequest first = Server().Answer(kCreateUid, "77");
+    EXPECT_EQ(first.fields, (FormFields{{"name", ""}, {"uid", ""}, {"region", "br"}}));
+    EXPECT_EQ(first.timeLimit, 10);
+    EXPECT_EQ(Server().Answer(kCreateUid, "77").fields,
+              (FormFields{{"name", "Player 77"}, {"uid", "77"}, {"region", "br"}}));
+    EXPECT_EQ(Saved().internetUserData.name, "Player 77");
+
+    Tournaments()->ChangeUserName("Bo");
+    Server().Answer(kCreateUid, kErrorPage);
+    EXPECT_EQ(Tournaments()->GetUserName(), "Player 77");
+}
+
+TEST_F(TournamentControllerTest, OpensAtItsLevelAndRefreshesOnATimerAndOnFocus) {
+    StartUnregistered(TournamentController::kFirstLevel - 1);
+    Refresh();
+    EXPECT_EQ(Server().Waiting(kActiveList), 0);
+    EXPECT_FALSE(Score(1));
+
+    Profile().CurrentLevelId = TournamentController::kFirstLevel;
+    Game().SetFocus(false);
+    Game().SetFocus(true);
+    Server().Answer(kActiveList, "Daily_t1_1000_ignored");
+    EXPECT_TRUE(WaitUntil([] { return CanTap("DailyButton"); }));
+
+    Wait(TournamentController::TimeToSendRequest);
+    EXPECT_EQ(Server().Waiting(kActiveList), 1);
+    EXPECT_NEAR(Daily()->GetTournamentTimeLeft(), 700, 2);
+    EXPECT_TRUE(Score(1));
+}
+
+TEST_F(TournamentControllerTest, OnlyAReadableActiveListEndsTheHeldTournament) {
+    StartWith(Standing({{"me", 3}}));
+    const std::vector<std::tuple<std::string, double, bool>> cases = {
+        // The reply, the time left after it, and whether the leaderboard is asked for.
+        {"Daily_t0_5|Daily_t1_500", 500, true}, {kErrorPage, 500, true},
+        {"Daily_t1_soon", 500, true},           {"not_a_list", 500, true},
+        {"Weekly_w_9|Daily_t2_9", 500, false},  {"Daily_t2_900", 0, true},
+        {"junk|Daily_t1_400", 400, true},       {"", 0, true},
+    };
+    for (const auto& [reply, timeLeft, asksForResults] : cases) {
+        const long asked = Server().Waiting(kRunningResults);
+        Refresh();
+        Server().Answer(kActiveList, reply);
+        ASSERT_THAT(Tournaments()->ActiveTournament(), SizeIs(1)) << reply;
+        EXPECT_EQ(Daily()->GetTournamentTimeLeft(), timeLeft) << reply;
+        EXPECT_EQ(Server().Waiting(kRunningResults) > asked, asksForResults) << reply;
+    }
+    EXPECT_FALSE(Score(1));
+    TakeProblems();
+}
+
+TEST_F(TournamentControllerTest, AnUnknownUidDropsTheTournamentsWhoseLateRepliesThenGoNowhere) {
+    StartWith(Standing({{"me", 3}}));
+    Score(1);
+    Daily()->Init();
+    Refresh();
+    Refresh();
+    Server().Answer(kUsersInfo, "");
+    EXPECT_EQ(Daily(), nullptr);
+    EXPECT_EQ(Server().Answer(kCreateUid, "78").fields,
+              (FormFields{{"name", "Ann"}, {"uid", ""}, {"region", CountryInfo::GetCountry()}}));
+
+    Server().Answer(kActiveList, "Daily_t1_900");
+    Server().Answer(kUsersInfo, "");
+    Server().Answer(kChangeScore, "1");
+    Server().Answer(kRunningResults, "");
+    EXPECT_EQ(Server().Waiting(kCreateUid) + Server().Waiting(kRunningResults) + Server().Waiting(kFinalResults), 0);
+    ASSERT_NE(Daily(), nullptr);
+    EXPECT_TRUE(Daily()->IsRunning());
+    EXPECT_EQ(Own().scores, 0);
+}
+
+TEST_F(TournamentControllerTest, AnUnreadableRecordIsKeptAsideAndTheDefaultUsed) {
+    for (const char* text : {R"({"_enabel": tr)", "[1]", R"({"_tournamentDatas": [{"_type": 7}]})"}) {
+        Options.entries[std::string(TournamentControllerData::kStoreKey)] = text;
+        Start(Competitor(5));
+        EXPECT_EQ(Game().Get(TournamentControllerData::kBrokenStoreKey), text);
+        EXPECT_EQ(Game().Get(TournamentControllerData::kStoreKey), TournamentControllerData().ToText());
+        EXPECT_THAT(TakeProblems().asserts, SizeIs(1)) << text;
+    }
+}
+
+TEST_F(TournamentControllerTest, OnlyATournamentWithAScoreIsRemindedOfAndOutlastsItsEnd) {
+    for (const int score : {0, 2}) {
+        StartWith(Standing({{"me", score}}));
+        Game().SetFocus(false);
+        const auto reminders = Game().GetServices().notifications->Scheduled();
+        EXPECT_EQ(std::ranges::count(reminders, GameText(612), &Notification::text), score > 0 ? 1 : 0);
+
+        Restart(2000);
+        ASSERT_EQ(Daily() != nullptr, score > 0);
+        EXPECT_EQ(Saved()._tournamentDatas.empty(), score == 0);
+    }
+    EXPECT_FALSE(Daily()->IsRunning());
+}
+
+// --- One tournament ---
+
+using OneTournamentTest = TournamentTest;
+
+TEST_F(OneTournamentTest, ALeaderboardKeepsTheScoreThatIsNotSentYet) {
+    StartWith(Standing({{"bo", 5}, {"me", 3}}));
+    Score(1);
+    Score(2);
+    ASSERT_EQ(Server().Waiting(kChangeScore), 1);
+
+    // While the first point is on its way, the server may or may not have counted it.
+    for (const int counted : {3, 4}) {
+        Daily()->Init();
+        Server().Answer(kRunningResults, "t1|900|" + Reply({{"bo", 5}, {"me", counted}}));
+        EXPECT_EQ(Own().scores, 6);
+        EXPECT_EQ(Own().scoresLocalDeltaCount, 3);
+    }
+    EXPECT_EQ(Server().Answer(kChangeScore, "1").fields,
+              (FormFields{{"uid", "me"}, {"delta", "1"}, {"tournament_uid", "t1"}}));
+    EXPECT_EQ(Saved()._tournamentDatas.at(0)->_playerData.scoresLocalDeltaCount, 2);
+    Server().Answer(kRunningResults, "t1|900|" + Reply({{"bo", 5}, {"me", 4}}));
+    EXPECT_EQ(Own().scores, 6);
+    EXPECT_EQ(Places(), (Scores{{"me", 1}, {"bo", 2}}));
+
+    for (const char* wrong : {"3", "-1", "", kErrorPage}) {
+        Refresh();
+        EXPECT_EQ(Server().Answer(kChangeScore, wrong).fields.at(1).second, "2");
+        EXPECT_THAT(TakeProblems().asserts, SizeIs(1)) << wrong;
+    }
+    EXPECT_EQ(Own().scoresLocalDeltaCount, 2);
+    EXPECT_EQ(Server().Waiting(kRunningResults), 0);
+}
+
+TEST_F(OneTournamentTest, TheCountdownFollowsOnlyAReadableServerTime) {
+    StartWith(Standing({{"me", 3}}));
+    const std::vector<std::pair<std::string, double>> cases = {
+        {"t1|2,000.5", 2000.5}, {"t1|2004", 2000.5}, {"t1|1994", 1994}, {"t1|soon", 1994},
+        {"t1", 1994},           {kErrorPage, 1994},  {"t2|500", 0},
+    };
+    for (const auto& [reply, timeLeft] : cases) {
+        Daily()->Init();
+        Server().Answer(kRunningResults, reply);
+        EXPECT_EQ(Daily()->GetTournamentTimeLeft(), timeLeft) << reply;
+        EXPECT_EQ(Places(), (Scores{{"me", 1}})) << reply;
+    }
+    TakeProblems();
+}
+
+TEST_F(OneTournamentTest, BannedPlayersTakeNoPlaceButTheOwnEntryDoes) {
+    TournamentData data = Standing({{"cheat", 9}, {"me", 6}, {"bo", 5}});
+    data._allPlayersInfo[0].ban = data._allPlayersInfo[1].ban = 1;
+    StartWith(data);
+    Score(1);
+    EXPECT_EQ(Places(), (Scores{{"cheat", 999}, {"me", 1}, {"bo", 2}}));
+    EXPECT_EQ(Own()._number, 1);
+}
+
+TEST_F(OneTournamentTest, AnEndedTournamentPausesBetweenRoundsUntilItGetsAReadableFinal) {
+    StartWith(Standing({{"me", 3}}));
+    Tournaments()->UpdateTournamentTime(2000);
+    Daily()->Init();
+    Server().Answer(kRunningResults, "");
+    ASSERT_EQ(Server().Waiting(kFinalResults), 1);
+    Server().Fail(kFinalResults);
+
+    for (const char* unreadable : {kErrorPage, R"({"error":"busy"})"}) {
+        Wait(5);
+        EXPECT_EQ(Server().Waiting(kFinalResults), 0);
+        Wait(30);
+        Server().Answer(kFinalResults, unreadable);
+        EXPECT_FALSE(Daily()->IsFinished()) << unreadable;
+    }
+    Wait(30);
+    EXPECT_EQ(
+        Server().Answer(kFinalResults, Reply({{"me", 3}, {"bo", 4}})).fields,
+        (FormFields{
+            {"player_uid", "me"}, {"tournament_uid", "t1"}, {"tournament_name", "Daily"}, {"was_member", "True"}}));
+    EXPECT_TRUE(Saved()._tournamentDatas.at(0)->_tournamentFinished);
+    EXPECT_EQ(Own()._number, 2);
+    EXPECT_EQ(Server().Answer(kUsersInfo, "").fields, (FormFields{{"uids", "bo,me"}}));
+    TakeProblems();
+}
+
+TEST_F(OneTournamentTest, TheFinalLeaderboardDecidesTheOwnPlace) {
+    struct Case {
+        const char* name;
+        TournamentData held;
+        std::string reply;
+        int place;
+        int score;
+    };
+    TournamentData unseen = Standing({});
+    unseen._playerData.scores = 4;
+    for (const Case& test : {
+             Case{"no member", Standing({}), Reply({{"cy", 1}, {"al", 5}, {"bo", 3}}), 3, 0},
+             Case{"no member, nothing readable", Standing({}), "junk", 1, 0},
+             Case{"scored, but never saw a leaderboard", unseen, Reply({{"me", 4}, {"bo", 3}}), 1, 4},
+             Case{"dropped out of it", Standing({{"me", 1}}), Reply({{"bo", 3}}), TournamentPlayerData::kNoPlace, 1},
+         }) {
+        StartWith(test.held);
+        Tournaments()->UpdateTournamentTime(2000);
+        Server().Answer(kFinalResults, test.reply);
+        EXPECT_TRUE(Daily()->IsFinished()) << test.name;
+        EXPECT_EQ(Own()._number, test.place) << test.name;
+        EXPECT_EQ(Own().scores, test.score) << test.name;
+        TakeProblems();
+    }
+}
+
+}  // namespace
+}  // namespace lake

@@ -1,0 +1,168 @@
+#include "live/tournament/TournamentTest.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Text.h"
+
+namespace lake {
+namespace {
+
+class TournamentScreensTest : public TournamentTest {
+protected:
+    /// Twenty players, of whom "me" has that place.
+    static TournamentData Crowd(int ownPlace) {
+        Scores scores;
+        for (int place = 1; place <= 20; ++place) {
+            scores.emplace_back(place == ownPlace ? "me" : fmt::format("p{}", place), 30 - place);
+        }
+        return Standing(scores);
+    }
+
+    static TournamentData Finished(TournamentData data) {
+        data._tournamentTimeLeft = 0;
+        data._tournamentFinished = true;
+        return data;
+    }
+
+    static Node& Rows() {
+        return *Dialogs().GetDialogByType(DialogType::Tournament)->GetNode().FindDescendant("ContentRoot");
+    }
+};
+
+TEST_F(TournamentScreensTest, TheClaimWaitsForTheFinalLeaderboardAndPaysItsPlaceOnce) {
+    StartWith(Crowd(1));
+    Tournaments()->UpdateTournamentTime(2000);
+    OpenLeaderboard();
+    EXPECT_EQ(TextOf("PlayButton/Label"), "Play");
+    Tap("ButtonClose");
+    ASSERT_TRUE(WaitForNoDialog());
+
+    Server().Answer(kFinalResults, Reply({{"p2", 40}, {"p3", 35}, {"me", 29}}));
+    EXPECT_EQ(TextOf("NumberBadge/Count"), "3");
+    const UserSaveData before = SavedProfile();
+    OpenLeaderboard();
+    EXPECT_FALSE(CanTap("ButtonClose"));
+    EXPECT_EQ(TextOf("PlayButton/Label"), "Claim prize");
+    Tap("PlayButton");
+    EmptyChest();
+    EXPECT_FALSE(CanTap("DailyButton"));
+
+    Restart();
+    const UserSaveData after = SavedProfile();
+    EXPECT_EQ(Daily(), nullptr);
+    EXPECT_EQ(after.coins - before.coins, 3000);
+    EXPECT_NEAR(after.unlimFreStart - before.unlimFreStart, 3600, 10);
+    EXPECT_EQ(after.startMagnet - before.startMagnet, 1);
+    EXPECT_EQ(after.startRocket - before.startRocket, 1);
+    EXPECT_EQ(after.startShield - before.startShield, 1);
+}
+
+TEST_F(TournamentScreensTest, ThePlaceIsPaidWithoutTheOwnProfile) {
+    TournamentData data = Finished(Crowd(10));
+    std::erase_if(data._allPlayersInfo, [](const InternetUserData& profile) { return profile.player_uid == "me"; });
+    StartWith(data);
+    const int coins = Profile().Coins();
+    OpenLeaderboard();
+    EXPECT_EQ(TextOf("DummyToPlayerObject/Root/PlayerNameLabel"), "Ann");
+    Tap("PlayButton");
+    EmptyChest();
+    EXPECT_EQ(Profile().Coins() - coins, 1000);
+}
+
+TEST_F(TournamentScreensTest, AFinishedTournamentWithoutAPrizeMakesWayForTheNext) {
+    TournamentData withoutLeaderboard = Standing({});
+    withoutLeaderboard._playerData.scores = 4;
+    const std::vector<std::pair<TournamentData, const char*>> cases = {{Crowd(11), "PlayButton"},
+                                                                       {withoutLeaderboard, "ButtonClose"}};
+    for (const auto& [data, button] : cases) {
+        StartWith(Finished(data));
+        const int coins = Profile().Coins();
+        Tap("DailyButton");
+        Tap(button);
+        ASSERT_TRUE(WaitForNoDialog());
+        EXPECT_EQ(Profile().Coins(), coins);
+
+        Server().Answer(kActiveList, "Daily_t2_7300");
+        Tap("DailyButton");
+        ASSERT_TRUE(WaitForDialog(DialogType::TournamentAbout));
+        EXPECT_EQ(TextOf("DailyButton/Caption/TimeLabel"), "2h");
+        Tap("TournamentAbout/Body/ButtonPlay");
+        EXPECT_TRUE(WaitForDialog(DialogType::LevelStart));
+    }
+}
+
+TEST_F(TournamentScreensTest, ALeaderboardOutlivesItsTournamentAndThenPaysNothing) {
+    StartWith(Finished(Crowd(1)));
+    const int coins = Profile().Coins();
+    OpenLeaderboard();
+    Refresh();
+    Server().Answer(kUsersInfo, "");
+    Tap("PlayButton");
+    EXPECT_TRUE(WaitForNoDialog());
+    EXPECT_EQ(Profile().Coins(), coins);
+}
+
+TEST_F(TournamentScreensTest, NamesArePlainTextCutToTheirBoxAndTheBannedHaveNoRow) {
+    TournamentData data = Crowd(5);
+    data._allPlayersInfo[0].ban = 1;
+    data._allPlayersInfo[1].name = "<b>" + std::string(300, 'W') + "</b>\n\n<color=#ff0000>";
+    data._allPlayersInfo[1].region = "../ui/panel";
+    StartWith(data);
+    OpenLeaderboard();
+
+    ASSERT_EQ(Rows().ChildCount(), 19);
+    const Text& name = *Rows().Child(0).FindDescendant("PlayerNameLabel")->Get<Text>();
+    EXPECT_THAT(name.VisibleText(), testing::StartsWith("<b>WWW"));
+    EXPECT_TRUE(name.Fits());
+    EXPECT_NE(Rows().Child(0).FindDescendant("Prize_1"), nullptr);
+    EXPECT_NE(Rows().Child(9).FindDescendant("Prize_4"), nullptr);
+    EXPECT_EQ(Rows().Child(10).FindDescendant("RewardDummy")->ChildCount(), 0);
+}
+
+TEST_F(TournamentScreensTest, TheOwnRowIsPinnedUntilScrolledToAndAChestShowsItsPrizeUntilTheNextTap) {
+    StartWith(Crowd(20));
+    OpenLeaderboard();
+    const Node& bubbleHolder = *Rows().Child(1).FindDescendant("RewardListDummy");
+    Tap("Prize_2");
+    Wait(0.5);
+    ASSERT_EQ(bubbleHolder.ChildCount(), 1);
+    EXPECT_EQ(TextOf("coins/Root/Figure/CountLabel"), "5000");
+    Tap("Prize_2");
+    Wait(0.5);
+    EXPECT_EQ(bubbleHolder.ChildCount(), 0);
+
+    Tap("DummyToPlayerObject/Root");
+    Wait(0.5);
+    EXPECT_NE(Rows().Child(19).Find("Root"), nullptr);
+
+    Tap("TipsRushAboutButton");
+    Tap("TournamentAbout/Body/ButtonClose");
+    Tap("PlayButton");
+    EXPECT_TRUE(WaitForDialog(DialogType::LevelStart));
+}
+
+TEST_F(TournamentScreensTest, TheNameEditorIsOfferedOnceAndSendsOnlyLettersAndDigits) {
+    StartWith(Standing({{"me", 1}}), /*wasNameOffered=*/false);
+    OpenLeaderboard();
+    ASSERT_TRUE(WaitForDialog(DialogType::ChangeName));
+    const Vec2 field =
+        Dialogs().GetDialogByType(DialogType::ChangeName)->GetNode().FindDescendant("UserNameInput")->Position();
+    Game().Tap(field);
+    for (int letters = 0; letters < 3; ++letters) Game().PressKey(Key::Backspace);
+    Tap("ApllyButton");
+    EXPECT_EQ(TextOf("UserNameInput/Label"), "Ann");
+
+    Game().Tap(field);
+    Game().Type(" Lée|2!");
+    Tap("ApllyButton");
+    EXPECT_EQ(TextOf("PlayerNameLabel"), "AnnLée2");
+    EXPECT_EQ(Server().Answer(kCreateUid, "me").fields.at(0).second, "AnnLée2");
+    EXPECT_EQ(Server().Waiting(kUsersInfo), 1);
+    EXPECT_EQ(Saved().internetUserData.name, "AnnLée2");
+
+    Tap("Tournament/Header/ButtonClose");
+    ASSERT_TRUE(WaitForNoDialog());
+    OpenLeaderboard();
+    EXPECT_EQ(Dialogs().CountDialogs(), 1);
+}
+
+}  // namespace
+}  // namespace lake
