@@ -9,6 +9,7 @@
 #include "levelflow/ItemCountView.h"
 #include "levelflow/ShowInterstitialCompletedDialog.h"
 #include "live/battlepass/BattlePassBox.h"
+#include "live/tournament/TournamentController.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Time.h"
@@ -64,6 +65,7 @@ void GameBoard::OnCreate() {
 
 void GameBoard::OnEnable() {
     StartBoard(0);
+    Tournaments()->UpdateTournamentsInfo();
 }
 
 void GameBoard::OnDisable() {

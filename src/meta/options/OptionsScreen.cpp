@@ -2,6 +2,8 @@
 
 #include "core/Game.h"
 #include "core/ui/ToggleButton.h"
+#include "live/tournament/TournamentController.h"
+#include "live/tournament/screens/PlayerNameInput.h"
 #include "meta/options/Links.h"
 #include "platform/Engine.h"
 #include "platform/scene/Bindings.h"
@@ -48,6 +50,7 @@ void OptionsScreen::OnCreate() {
 void OptionsScreen::OnScreenActivated() {
     SetStateToggles();
     SetStateCheat();
+    ShowPlayerNameIn(*_nameUserInput);
 }
 
 void OptionsScreen::InitToggles() {
@@ -64,8 +67,10 @@ void OptionsScreen::InitButtons() {
 }
 
 void OptionsScreen::InitUserName() {
-    _nameUserInput->Changed.Add(
-        *this, [this](const std::string& name) { _nameUserInput->SetText(Utility::ReturnNoSpecialCharacters(name)); });
+    _nameUserInput->GetNode().Parent()->SetActive(TournamentController::IsEnable());
+    _nameUserInput->EditEnded.Add(*this, [](const std::string& name) {
+        if (!name.empty()) Tournaments()->ChangeUserName(name);
+    });
 }
 
 void OptionsScreen::SetStateToggles() {

@@ -9,7 +9,7 @@ using testing::SizeIs;
 class TournamentControllerTest : public TournamentTest {
 protected:
     void StartUnregistered(int level) {
-        Start(Competitor(level));
+        Start(ProfileAtLevel(level));
         Connect();
     }
 };
@@ -103,7 +103,7 @@ TEST_F(TournamentControllerTest, AnUnknownUidDropsTheTournamentsWhoseLateReplies
 TEST_F(TournamentControllerTest, AnUnreadableRecordIsKeptAsideAndTheDefaultUsed) {
     for (const char* text : {R"({"_enabel": tr)", "[1]", R"({"_tournamentDatas": [{"_type": 7}]})"}) {
         Options.entries[std::string(TournamentControllerData::kStoreKey)] = text;
-        Start(Competitor(5));
+        Start(ProfileAtLevel(5));
         EXPECT_EQ(Game().Get(TournamentControllerData::kBrokenStoreKey), text);
         EXPECT_EQ(Game().Get(TournamentControllerData::kStoreKey), TournamentControllerData().ToText());
         EXPECT_THAT(TakeProblems().asserts, SizeIs(1)) << text;

@@ -30,7 +30,7 @@ protected:
 
     void Join(const std::string& player) {
         SwitchTo(player);
-        Start(Competitor());
+        Start(ProfileAtLevel(TournamentController::kFirstLevel));
         ASSERT_TRUE(WaitUntil([] { return Daily() && !Tournaments()->GetUserName().empty(); }));
     }
 

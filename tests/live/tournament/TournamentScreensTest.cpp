@@ -1,5 +1,6 @@
 #include "live/tournament/TournamentTest.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Text.h"
 
 namespace lake {
@@ -162,6 +163,16 @@ TEST_F(TournamentScreensTest, TheNameEditorIsOfferedOnceAndSendsOnlyLettersAndDi
     ASSERT_TRUE(WaitForNoDialog());
     OpenLeaderboard();
     EXPECT_EQ(Dialogs().CountDialogs(), 1);
+}
+
+TEST_F(TournamentScreensTest, TheOptionsScreenRenamesThePlayer) {
+    StartWith(Standing({}));
+    Tap("TabOptions");
+    Wait(1);
+    Game().Tap(World::Get().Root().FindDescendant("NameUserInput")->Position());
+    Game().Type(" 1!");
+    Game().PressKey(Key::Return);
+    EXPECT_EQ(Server().Answer(kCreateUid, "me").fields.at(0).second, "Ann1");
 }
 
 }  // namespace

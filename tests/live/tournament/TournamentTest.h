@@ -66,16 +66,6 @@ class TournamentTest : public GameTest {
 protected:
     using Scores = std::vector<std::pair<std::string, int>>;
 
-    /// With no other event's dialog in the way.
-    static UserSaveData Competitor(int level = TournamentController::kFirstLevel) {
-        UserSaveData profile = ProfileAtLevel(level);
-        profile.tipsRushInfo = {._wasGenerrate = true, ._lastCast = false, ._remainingTimeToGenerate = 1e6};
-        profile.battlePassInfo._wasGenerrate = true;
-        profile.battlePassInfo._lastCast = false;
-        profile.battlePassInfo._remainingTimeToGenerate = 1e6;
-        return profile;
-    }
-
     /// A running tournament with that leaderboard, best first. Everyone's name is their uid.
     static TournamentData Standing(const Scores& scores) {
         TournamentData data{._tournamentUid = "t1", ._tournamentTimeLeft = 1000};
@@ -103,7 +93,7 @@ protected:
                                               .internetUserData = {.player_uid = "me", .name = "Ann"},
                                               ._tournamentDatas = {std::make_shared<TournamentData>(tournament)}};
         Options.entries[std::string(TournamentControllerData::kStoreKey)] = record.ToText();
-        Start(Competitor());
+        Start(ProfileAtLevel(TournamentController::kFirstLevel));
         Connect();
     }
 

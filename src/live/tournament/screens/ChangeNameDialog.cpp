@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "live/tournament/TournamentController.h"
+#include "live/tournament/screens/PlayerNameInput.h"
 #include "live/tournament/screens/TournamentDialog.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/Button.h"
@@ -25,21 +26,14 @@ void ChangeNameDialog::Bind(Bindings& bindings) {
 
 void ChangeNameDialog::OnCreate() {
     Dialog::OnCreate();
-    ShowCurrentName();
+    ShowPlayerNameIn(*_userNameInput);
     _apllyButton->OnClick(*this, [this] { Apply(); });
     _closeButton->OnClick(*this, [this] { Close(); });
 }
 
-void ChangeNameDialog::ShowCurrentName() {
-    _userNameInput->Changed.Remove(*this);
-    _userNameInput->SetText(Tournaments()->GetUserName());
-    _userNameInput->Changed.Add(
-        *this, [this](const std::string& text) { _userNameInput->SetText(Utility::ReturnNoSpecialCharacters(text)); });
-}
-
 void ChangeNameDialog::Apply() {
     const std::string& name = _userNameInput->GetText();
-    if (name.empty()) return ShowCurrentName();
+    if (name.empty()) return ShowPlayerNameIn(*_userNameInput);
     if (name != Tournaments()->GetUserName()) {
         Tournaments()->ChangeUserName(name);
         if (TournamentDialog* leaderboard = Leaderboard()) leaderboard->UpdateUserName(name);

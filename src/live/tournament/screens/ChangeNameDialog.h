@@ -15,8 +15,6 @@ private:
 
     void Apply();
     void Close();
-    /// As it stands: only what the player types is filtered, and the name that a new player is given has a blank.
-    void ShowCurrentName();
 
     Ref<InputField> _userNameInput;
     Ref<Button> _apllyButton;
