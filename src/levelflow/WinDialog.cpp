@@ -9,6 +9,7 @@
 #include "levelflow/LevelFlow.h"
 #include "levelflow/LevelFlowRules.h"
 #include "live/tipsrush/TipsRush.h"
+#include "live/tournament/TournamentController.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/animation/Animator.h"
 #include "platform/effects/ParticleSystem.h"
@@ -90,6 +91,7 @@ void WinDialog::OnFirstFrame() {
     InitAdsBottom();
     InitGirl();
     Menu()->NeedCoinsFlyAction = true;
+    if (Tournaments()->AddScores(TournamentType::Daily, 1, false)) Menu()->NeedStarFlyTournament = true;
     MusicPlayer().FadeDownMusicVolume({}, kMusicFadeTime);
 }
 

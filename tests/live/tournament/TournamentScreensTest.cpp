@@ -28,6 +28,23 @@ protected:
     }
 };
 
+TEST_F(TournamentScreensTest, AWonLevelScoresOnceAndThePlaceChangesAsItsStarLands) {
+    StartWith(Standing({{"bo", 3}, {"me", 3}}));
+    OpenLevelStart();
+    PlayLevel();
+    TapFirstCard();
+    TapFirstCard();
+    ASSERT_TRUE(WaitForDialog(DialogType::Win));
+    EXPECT_EQ(Server().Answer(kChangeScore, "1").fields.at(1).second, "1");
+    EXPECT_EQ(Own().scores, 4);
+
+    Wait(8);
+    Tap("ButtonContinue");
+    ASSERT_TRUE(WaitUntil([] { return !TextOf("NumberBadge/Count").empty(); }));
+    EXPECT_EQ(TextOf("NumberBadge/Count"), "2");
+    EXPECT_TRUE(WaitUntil([] { return TextOf("NumberBadge/Count") == "1" && CanTap("DailyButton"); }));
+}
+
 TEST_F(TournamentScreensTest, TheClaimWaitsForTheFinalLeaderboardAndPaysItsPlaceOnce) {
     StartWith(Crowd(1));
     Tournaments()->UpdateTournamentTime(2000);

@@ -7,10 +7,10 @@
 
 #include <fmt/format.h>
 
+#include "levelflow/LevelFlowTest.h"
 #include "live/tournament/TournamentController.h"
 #include "platform/base/Diagnostics.h"
 #include "platform/services/Services.h"
-#include "support/GameTest.h"
 
 namespace lake {
 
@@ -62,7 +62,7 @@ private:
 };
 
 /// A game at the tournaments' first level. Its player is "me", called Ann, and its tournament "t1".
-class TournamentTest : public GameTest {
+class TournamentTest : public LevelFlowTest {
 protected:
     using Scores = std::vector<std::pair<std::string, int>>;
 
@@ -93,7 +93,7 @@ protected:
                                               .internetUserData = {.player_uid = "me", .name = "Ann"},
                                               ._tournamentDatas = {std::make_shared<TournamentData>(tournament)}};
         Options.entries[std::string(TournamentControllerData::kStoreKey)] = record.ToText();
-        Start(ProfileAtLevel(TournamentController::kFirstLevel));
+        LevelFlowTest::StartWith(ProfileAtLevel(TournamentController::kFirstLevel));
         Connect();
     }
 
