@@ -4,6 +4,7 @@
 
 #include "platform/scene/Templates.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/Text.h"
 
@@ -15,6 +16,7 @@ void ShowCoinsPopup(std::string_view popupTemplate, Node& parent, Vec2 localPosi
     if (!popup) return;
     Node& node = popup->GetNode();
     node.SetLocalPosition(localPosition);
+    if (auto* canvas = node.Get<Canvas>()) canvas->Layer = motion.layer;
     if (auto* label = node.GetInChildren<Text>()) label->SetText(fmt::format("+{}", count));
 
     popup->Alpha = 0;

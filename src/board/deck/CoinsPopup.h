@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/base/Math.h"
+#include "platform/render/Sorting.h"
 
 namespace lake {
 
@@ -10,6 +11,7 @@ class Node;
 
 /// The times are seconds; the last three count from the end of `delay`.
 struct CoinsPopupMotion {
+    SortingLayer layer = SortingLayer::CardLayer;
     float delay = 0;
     float rise = 0;
     float riseTime = 0;

@@ -161,7 +161,7 @@ private:
     void InsertArrivingCard(Card& card, int index);
     Tween FlyToPile(Card& card, const BezierPath& localPath, float delay);
     void OnCardArrived(Card& card);
-    void ConvertToCoins(Card& card, int rewardCount);
+    void ConvertToCoins(Card& card, int placeFromTop);
 
     void OnUndoCompleted(Card& card);
 

@@ -25,6 +25,9 @@ constexpr float kSacrificeTime = 0.5f;
 constexpr float kFirstConversionGap = 0.2f;
 constexpr float kConversionGapStep = 0.02f;
 constexpr float kMinConversionGap = 0.1f;
+constexpr float kPopupHeight = 300;
+constexpr float kPopupLineHeight = 76;
+constexpr int kPopupLines = 4;
 
 /// The top card's; each card further down is worth as much more.
 int LeftoverCardReward() {
@@ -152,25 +155,37 @@ int Deck::GetCountConvertedCoinsForRemainingCard() const {
 
 float Deck::LaunchConvertToCoinsAnimation(float delay) {
     _conversionAnimationWasDisabled = true;
+    // The win dialog dims the board while it waits for this.
+    ChangeCardsLayer(SortingLayer::DialogLayer);
+
     float endTime = 0;
     float gap = kFirstConversionGap;
-    int rewardCount = 0;
+    int place = 0;
     for (auto card = _deckCards.rbegin(); card != _deckCards.rend(); ++card) {
-        rewardCount += LeftoverCardReward();
-        DelayedCall(**card, delay, [this, converted = *card, rewardCount] { ConvertToCoins(*converted, rewardCount); });
+        DelayedCall(**card, delay, [this, converted = *card, place] { ConvertToCoins(*converted, place); });
         endTime = delay + Utility::GetAnimLength(&(*card)->Anim(), "convert_to_coins");
         delay += gap;
         gap = std::max(gap - kConversionGapStep, kMinConversionGap);
+        ++place;
     }
     return endTime;
 }
 
-void Deck::ConvertToCoins(Card& card, int rewardCount) {
+void Deck::ConvertToCoins(Card& card, int placeFromTop) {
     if (!_conversionAnimationWasDisabled) return;
     PlaySound("coins");
     card.Anim().SetTrigger(card.IsJoker() ? "convert_to_coins_joker" : "convert_to_coins");
-    ShowCoinsPopup(_coinsRewardForCardTemplate, GetNode(), card.GetNode().LocalPosition() + Vec2(0, 300), rewardCount,
-                   {.delay = 0.3f, .rise = 70, .riseTime = 0.5f, .fadeTime = 0.15f, .fadeOutAt = 0.3f});
+
+    // Several popups are up at once, close together, so each takes the next line.
+    const float height = kPopupHeight + kPopupLineHeight * static_cast<float>(placeFromTop % kPopupLines);
+    const CoinsPopupMotion motion{.layer = card.GetSortingLayerName(),
+                                  .delay = 0.3f,
+                                  .rise = 70,
+                                  .riseTime = 0.5f,
+                                  .fadeTime = 0.15f,
+                                  .fadeOutAt = 0.3f};
+    ShowCoinsPopup(_coinsRewardForCardTemplate, GetNode(), card.GetNode().LocalPosition() + Vec2(0, height),
+                   (placeFromTop + 1) * LeftoverCardReward(), motion);
 }
 
 }  // namespace lake
