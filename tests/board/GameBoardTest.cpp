@@ -1,0 +1,119 @@
+#include "board/BoardTest.h"
+#include "drive/BoardState.h"
+#include "platform/scene/Node.h"
+
+namespace lake {
+namespace {
+
+using testing::ElementsAre;
+
+TEST_F(BoardTest, OnlyAFreeMatchingCardPlaysAndItUncoversWhatLayUnderIt) {
+    Play({.cards = {{"random_card", 300, 800}, {"4_clubs", 340, 820}, {"6_clubs", 300, 900}, {"9_clubs", 800, 900}},
+          .forced = "5_hearts"});
+    const Card& hidden = CardNamed("random_card");
+
+    Game().Tap(TapPointOf(CardNamed("4_clubs")) + Vec2(50, 80));
+    TapCard("9_clubs");
+    EXPECT_EQ(OpenName(), "5_hearts");
+
+    // Where all three overlap.
+    Game().Tap(TapPointOf(hidden) - Vec2(0, 50));
+    Wait(1);
+    EXPECT_EQ(OpenName(), "6_clubs");
+    EXPECT_THAT(NamesOf(Board().GetUpperCards()), ElementsAre("4_clubs", "9_clubs"));
+    EXPECT_FALSE(hidden.Opened);
+
+    Board().CheatMode = true;
+    TapCard("4_clubs");
+    EXPECT_TRUE(hidden.Opened && hidden.UpperCard);
+}
+
+TEST_F(BoardTest, AWinPaysTheStakeTheRunsAndTheLeftoverCardsOnce) {
+    Player.startLevelCoeff = 2;
+    Play({.cards = {{"6_clubs", 200}, {"7_clubs", 500}, {"jack_clubs", 800}}, .forced = "5_hearts 10_hearts"});
+    const int coins = Profile().Coins();
+    TapCard("6_clubs", 0.1);
+    TapCard("7_clubs", 0.1);
+    EXPECT_EQ(TextOf("countCoinLabel"), "+10");
+    Draw();
+    TapCard("jack_clubs");
+    ASSERT_TRUE(IsWon());
+    Board().StartWin();
+
+    const int stake = Economy().GetLaunchCost(2, kLevel);
+    EXPECT_EQ(Profile().Coins(), coins + stake + (20 + 40 + 20) + (20 + 40 + 60));
+    EXPECT_EQ(Profile().Stars(), 1);
+    EXPECT_EQ(Profile().CurrentLevelId, kLevel + 1);
+    EXPECT_TRUE(WaitForDialog(DialogType::Win));
+}
+
+TEST_F(BoardTest, ALastCardThatLeavesWithoutAMoveWinsToo) {
+    Play({.cards = {{"6_clubs"}}});
+    Board().DiscardCard(CardNamed("6_clubs"));
+    EXPECT_TRUE(IsWon());
+}
+
+TEST_F(BoardTest, OnceTheSweepHasBegunNothingTakesATap) {
+    Play({.cards = {{"9_clubs", 200}, {"9_hearts", 400}, {"6_clubs", 800}}, .forced = "5_hearts"});
+    const auto swept = std::make_shared<int>(0);
+    for (int i = 0; i < 2; ++i) Board().MoveCardsBehindBoardOnLoseLevel({Board(), [swept] { ++*swept; }}, false);
+    TapCard("6_clubs", 0);
+    Draw(3);
+    Draw();
+    EXPECT_EQ(OpenName(), "5_hearts");
+    EXPECT_EQ(*swept, 1);
+}
+
+TEST_F(BoardTest, ThePressThatClosesTheOptionsPlaysNothing) {
+    Play({.cards = {{"6_clubs", 200}, {"9_clubs", 500}}, .forced = "5_hearts"});
+    Tap("ButtonOptions");
+    Wait(0.5);
+    Tap("ButtonMusic");
+    EXPECT_FALSE(Profile().Music());
+    TapCard("6_clubs", 0.2);
+
+    // Opened again before the closed panel was put back, it must stay above the board.
+    Tap("ButtonOptions");
+    Wait(1);
+    EXPECT_TRUE(CanTap("DialogLayer/Settings/ButtonExit"));
+    Draw();
+    EXPECT_EQ(OpenName(), "5_hearts");
+    EXPECT_FALSE(CanTap("ButtonExit"));
+    TapCard("6_clubs");
+    EXPECT_EQ(OpenName(), "6_clubs");
+}
+
+TEST_F(BoardTest, ATallBoardStartsAtItsFootFollowsTheMovesAndGoesBackOnUndo) {
+    Play({.cards = {{"random_card", 540, -100}, {"7_clubs", 540, 1100}, {"6_clubs", 540, 1500}}, .forced = "5_hearts"});
+    const Card& top = CardNamed("random_card");
+    const Vec2 foot = TapPointOf(CardNamed("6_clubs"));
+    EXPECT_NEAR(CardNamed("6_clubs").GetBottomPositionDummy().y, -600, 0.1);
+    EXPECT_FALSE(top.Opened || Board().IsCardAvailable(top));
+
+    TapCard("6_clubs", 1.5);
+    EXPECT_NEAR(TapPointOf(CardNamed("7_clubs")).y, foot.y, 0.1);
+    TapCard("7_clubs", 1.5);
+    EXPECT_TRUE(top.Opened && top.UpperCard);
+    EXPECT_NEAR(top.GetTopPositionDummy().y, 660 - 20, 0.1);
+
+    Undo(1.5);
+    Undo(1.5);
+    EXPECT_NEAR(TapPointOf(CardNamed("6_clubs")).y, foot.y, 0.1);
+    EXPECT_FALSE(top.Opened);
+}
+
+TEST_F(BoardTest, ATallBoardThatFitsItsBandStillShowsItsDeck) {
+    Play({.cards = {{"6_clubs", 300, -100}, {"random_card", 700, 200}}, .forced = "5_hearts"});
+    EXPECT_EQ(OpenName(), "5_hearts");
+    EXPECT_TRUE(CardNamed("random_card").Opened);
+}
+
+TEST_F(BoardTest, ATallBoardScrollsWhenItsLastCardInSightLeavesWithoutAMove) {
+    Play({.cards = {{"random_card", 540, -500}, {"6_clubs", 540, 1500}}});
+    Board().DiscardCard(CardNamed("6_clubs"));
+    Wait(2);
+    EXPECT_TRUE(CardNamed("random_card").UpperCard);
+}
+
+}  // namespace
+}  // namespace lake
