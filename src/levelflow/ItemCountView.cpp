@@ -10,7 +10,7 @@ namespace lake {
 
 namespace {
 
-constexpr Color kNoCoinsColor{1, 0, 0, 1};
+constexpr Color kNoCoinsColor{1, 0.3f, 0.25f, 1};
 constexpr float kBlinkStepTime = 0.2f;
 constexpr float kBlinkGrowth = 0.1f;
 constexpr int kFramesBeforeAligning = 2;
