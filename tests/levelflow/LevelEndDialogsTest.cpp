@@ -1,6 +1,5 @@
 #include "levelflow/LevelFlowRules.h"
 #include "levelflow/LevelFlowTest.h"
-#include "levelflow/ShowInterstitialCompletedDialog.h"
 #include "meta/building/BuildObject.h"
 #include "meta/building/BuildObjectManager.h"
 #include "meta/hub/MenuBoard.h"
@@ -182,17 +181,23 @@ TEST_F(LocationCompleteTest, PaysOnceAndLeadsOnHoweverItIsClosed) {
     }
 }
 
-TEST_F(LevelFlowTest, TheInterstitialNoticeClosesByEitherButtonAndPaysNothingItself) {
-    const UserSaveData profile = ProfileAtLevel(11);
-    StartWith(profile);
+TEST_F(LevelFlowTest, AnInterstitialIsPaidOnceAndEitherButtonOfItsNoticeGivesTheLevelBack) {
+    UserSaveData profile = ProfileAtLevel(26);
+    profile.countRequestsInterstitial = 10;
+    profile.tipsRushInfo = {._wasGenerrate = true, ._wasShownAboutDialog = true, ._remainingActiveTime = 600};
     for (const char* button : {"GiveButton", "CloseButton"}) {
-        auto* notice = Dialogs().CreateDialog<ShowInterstitialCompletedDialog>(DialogType::ShowInterstitialCompleted);
-        notice->Init("menu_board");
-        notice->Show();
+        SCOPED_TRACE(button);
+        StartWith(profile);
+        OpenLevelStart();
+        Tap("LevelStart/Body/ButtonPlay");
+        ASSERT_TRUE(WaitForDialog(DialogType::ShowInterstitialCompleted));
+        EXPECT_EQ(TextOf("CountCoinsLabel"), "30");
         Tap(button);
-        EXPECT_TRUE(WaitForNoDialog());
+        ASSERT_TRUE(WaitForNoDialog());
+        TapFirstCard();
+        EXPECT_EQ(LevelBoard()->AllCards().size(), 1);
+        EXPECT_EQ(Profile().Coins(), profile.coins - LaunchCost(1) + 30);
     }
-    ExpectMenuWithCoins(profile.coins);
 }
 
 }  // namespace

@@ -120,6 +120,29 @@ TEST_F(LevelStartTest, BoostersComeBackUnlessTheLevelBegins) {
     EXPECT_EQ(Profile().GetItemCountByType(ItemViewType::StartMagnet), 1);
 }
 
+TEST_F(LevelStartTest, WhatThePlayerCannotAffordLeadsToTheStoreAndTakesNothing) {
+    UserSaveData profile = ProfileAtLevel(kLevelWithBets);
+    profile.freeLevelStart = 1;
+    StartWith(profile);
+    const int coins = PriceOf(ItemViewType::StartShield, 1);
+    Profile().DecCoinsCount(profile.coins - coins, "test", true);
+    OpenLevelStart();
+    Tap("ButtonBoosterShield");
+
+    for (const char* button : {"CoeffX2", "ButtonBoosterRocket", "LevelStart/Body/ButtonPlay"}) {
+        SCOPED_TRACE(button);
+        Tap(button);
+        ASSERT_TRUE(WaitForDialog(DialogType::Store));
+        Tap("ButtonClose");
+        ASSERT_TRUE(WaitUntil([] { return Dialogs().CountDialogs() == 1; }));
+        EXPECT_EQ(Profile().Coins(), coins);
+        EXPECT_EQ(Profile().FreeLevelStart, 1);
+        EXPECT_FALSE(LevelBoard()->NeedShieldOnStart || LevelBoard()->NeedRocketOnStart);
+    }
+    Close();
+    ExpectMenuWithCoins(coins);
+}
+
 TEST_F(LevelStartTest, AnUnlimitedBoosterComesAlongUnpaidForAsLongAsItLasts) {
     UserSaveData profile = ProfileAtLevel(kLevelWithBets);
     StartWith(profile);
