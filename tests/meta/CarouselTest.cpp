@@ -1,5 +1,6 @@
 #include "meta/MenuTest.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/ScrollView.h"
 
 namespace lake {
 namespace {
@@ -75,6 +76,37 @@ TEST_F(CarouselTest, ATabsSwitchIgnoresOtherTabsAndSwipesUntilItHasEnded) {
     Tap("ButtonBuyCoins");
     ExpectAtRestOn(STORE);
     EXPECT_EQ(TextOf("TabStore/LabelName"), "Store");
+}
+
+TEST_F(CarouselTest, ADragOnAListGoesToTheListOrTheStripByTheWayItStarts) {
+    Tap("TabMap");
+    ExpectAtRestOn(LOCATION);
+    auto& list = *Carousel()->GetScreenByType(LOCATION)->GetNode().GetInChildren<ScrollView>();
+
+    Game().Touch(TouchDown, 0, {-300, 300});
+    Game().Touch(TouchMove, 0, {-290, 200});
+    Game().Touch(TouchMove, 0, {400, -300});
+    EXPECT_FLOAT_EQ(PageX(LOCATION), 0);
+    EXPECT_GT(list.VerticalPosition(), 0);
+    Game().Touch(TouchUp, 0, {400, -300});
+
+    list.SetVerticalPosition(0);
+    Game().Drag({-400, 300}, {400, 0}, 1);
+    ExpectAtRestOn(MAIN_MENU);
+    EXPECT_FLOAT_EQ(list.VerticalPosition(), 0);
+}
+
+TEST_F(CarouselTest, ALevelStartedFromAnotherPageLiesOverTheLocationAndHoldsTheStripStill) {
+    Tap("TabOptions");
+    Wait(0.6);
+    Menu()->StartGameMode(true);
+    for (const double seconds : {0., 2.}) {
+        Wait(seconds);
+        Carousel()->SetEnable(true);
+        EXPECT_FALSE(Carousel()->Enable());
+    }
+    EXPECT_EQ(ScreenName(), "level");
+    EXPECT_EQ(Location().Position(), Vec2(0));
 }
 
 TEST_F(CarouselTest, APinchZoomsOneFingerPansWithinThePictureAndLiftingPutsAllBack) {
