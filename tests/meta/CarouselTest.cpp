@@ -99,6 +99,7 @@ TEST_F(CarouselTest, ADragOnAListGoesToTheListOrTheStripByTheWayItStarts) {
 TEST_F(CarouselTest, ALevelStartedFromAnotherPageLiesOverTheLocationAndHoldsTheStripStill) {
     Tap("TabOptions");
     Wait(0.6);
+    Profile().CurrentLevelXml = 1;
     Menu()->StartGameMode(true);
     for (const double seconds : {0., 2.}) {
         Wait(seconds);

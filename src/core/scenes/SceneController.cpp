@@ -13,6 +13,8 @@ constexpr float kSceneFadeTime = 1;
 
 void SceneController::Bind(Bindings& bindings) {
     bindings.Link("globalFadeCg", _globalFadeCg);
+    bindings.Link("splash", _splash);
+    bindings.Link("veil", _veil);
 }
 
 void SceneController::StartLoadScene(const std::string& sceneName, bool needTween) {
@@ -28,7 +30,13 @@ void SceneController::StartLoadScene(const std::string& sceneName, bool needTwee
 }
 
 void SceneController::UnfadeScene() {
-    StartFadeToAlpha(0, kSceneFadeTime, {*this, [this] { IsUnfadeScene = true; }});
+    StartFadeToAlpha(0, kSceneFadeTime, {*this, [this] { OnUnfaded(); }});
+}
+
+void SceneController::OnUnfaded() {
+    IsUnfadeScene = true;
+    _splash->SetActive(false);
+    _veil->SetActive(true);
 }
 
 void SceneController::StartFadeToAlpha(float alpha, float time, Callback<> onComplete) {

@@ -25,8 +25,12 @@ public:
 
 private:
     void Bind(Bindings& bindings) override;
+    void OnUnfaded();
 
     Ref<Group> _globalFadeCg;
+    /// The overlay is the loading screen until the first scene is up, and a plain veil from then on.
+    Ref<Node> _splash;
+    Ref<Node> _veil;
 };
 
 }  // namespace lake

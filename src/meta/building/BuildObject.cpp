@@ -127,6 +127,7 @@ void BuildObject::AddBuildCompleteParticles() {
     std::vector<Node*> pieces;
     CollectParticleRoots(GetNode(), pieces);
     for (Node* piece : pieces) SparkleOver(*piece);
+    PlaySound("start_combo");
     Menu()->MoveParticlesAfterBuild(pieces, !IsTerritory() && GetNode().Name != "hotel");
 }
 

@@ -15,6 +15,8 @@ constexpr std::string_view kFlyCoinTemplate = "prefabs/interface/fly_coin";
 constexpr std::string_view kFlyStarTemplate = "prefabs/interface/fly_star";
 constexpr std::string_view kFlyTournamentStarTemplate = "prefabs/interface/fly_tournament_star";
 
+constexpr std::string_view kStarSound = "click_on_right_card/click_on_right_card_3";
+
 constexpr float kBowLeft = 90;
 constexpr float kBowRight = -90;
 constexpr int kFlightOrder = 1000;
@@ -79,6 +81,7 @@ Flight MenuBoard::FlightToCoinCounter() {
 
 void MenuBoard::StartFlyStarToHud() {
     const auto count = [this] {
+        PlaySound(kStarSound);
         ChangePlayButtonLevelId();
         SetStarsCountLabel(true);
     };
@@ -172,6 +175,7 @@ void MenuBoard::StartFlyStarToQuestObject(Node& starObj, Callback<> onCompleted)
                         .curveAngle = kBowRight,
                         .shrinkEase = Ease::InOutExpo,
                         .target = starObj,
+                        .onArrive = {*this, [] { PlaySound(kStarSound); }},
                         .onComplete = std::move(onCompleted)};
     TweenScale(*star, 1, kQuestStarGrowTime).WithEase(Ease::OutBack).OnComplete(*star, [star, flight] {
         TweenScale(*star, kQuestStarScale, kFlightTime);
