@@ -11,8 +11,15 @@
 #include "platform/scene/Templates.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Group.h"
 
 namespace lake {
+
+namespace {
+
+constexpr float kPreviewFadeTime = 0.2f;
+
+}  // namespace
 
 void LocationScreen::Bind(Bindings& bindings) {
     ListScreen::Bind(bindings);
@@ -52,7 +59,9 @@ void LocationScreen::OnPlayAnimationBuild(int locId) {
     if (!location) return;
 
     root.SetActive(true);
+    root.GetOrAdd<Group>().Alpha = 0;
     _stopButton->GetNode().SetActive(true);
+    FadePreview(1);
     _locationObject = location->GetNode();
     location->SetBuildingHideState();
     location->StartLocationCompleteBuildAction(true);
@@ -60,10 +69,18 @@ void LocationScreen::OnPlayAnimationBuild(int locId) {
 }
 
 void LocationScreen::StopPreview() {
-    Menu()->ViewBuildRoot().SetActive(false);
-    _stopButton->GetNode().SetActive(false);
-    Carousel()->SetEnable(true);
-    if (_locationObject) _locationObject->Destroy();
+    FadePreview(0).OnComplete(*this, [this] {
+        Menu()->ViewBuildRoot().SetActive(false);
+        _stopButton->GetNode().SetActive(false);
+        Carousel()->SetEnable(true);
+        if (_locationObject) _locationObject->Destroy();
+    });
+}
+
+Tween LocationScreen::FadePreview(float alpha) {
+    _stopButton->SetInteractive(alpha > 0);
+    TweenAlpha(_stopButton->GetNode().GetOrAdd<Group>(), alpha, kPreviewFadeTime);
+    return TweenAlpha(Menu()->ViewBuildRoot().GetOrAdd<Group>(), alpha, kPreviewFadeTime);
 }
 
 }  // namespace lake

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "meta/carousel/ListScreen.h"
+#include "platform/tween/Tween.h"
 
 namespace lake {
 
@@ -26,6 +27,7 @@ private:
     void OnScreenActivated() override;
 
     void StopPreview();
+    Tween FadePreview(float alpha);
 
     std::string m_locationsObj;
     Ref<Button> _stopButton;

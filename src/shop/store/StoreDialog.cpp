@@ -8,6 +8,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Group.h"
 #include "shop/StoreOfferData.h"
+#include "levelflow/ItemCountView.h"
+#include "board/GameBoard.h"
 
 namespace lake {
 namespace {
@@ -84,9 +86,16 @@ void StoreDialog::CreatePages() {
 void StoreDialog::AddCard(const StoreOfferInfo& info, Node& content, Cards& page) {
     StoreOfferItem* card = _cardTemplates.CreateStoreOfferItem(info, content);
     if (!card) return;
-    card->OnBuyAction = {*this, [this] { HideDialog(); }};
+    card->OnBuyAction = {*this, [this] { OnEntryTaken(); }};
     card->Hide(Direction::Right, false);
     page.emplace_back(card);
+}
+
+void StoreDialog::OnEntryTaken() {
+    if (const Ref<GameBoard> board = LevelBoard(); board && board->IsEnabled()) {
+        for (ItemCountView* badge : board->GetNode().GetAllInChildren<ItemCountView>()) badge->SetItemCount();
+    }
+    HideDialog();
 }
 
 void StoreDialog::ApplySafeArea() {

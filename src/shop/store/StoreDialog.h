@@ -27,6 +27,8 @@ private:
 
     void CreatePages();
     void AddCard(const StoreOfferInfo& info, Node& content, Cards& page);
+    /// A running level shows the boosters that came with a pack.
+    void OnEntryTaken();
     void ApplySafeArea();
     /// The page in front is the one that takes the drags.
     void BringToFront(const Ref<Node>& page, float delay);
