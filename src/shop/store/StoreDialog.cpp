@@ -2,14 +2,14 @@
 
 #include <map>
 
+#include "board/GameBoard.h"
 #include "core/Game.h"
+#include "levelflow/ItemCountView.h"
 #include "levelflow/LevelStartDialog.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Group.h"
 #include "shop/StoreOfferData.h"
-#include "levelflow/ItemCountView.h"
-#include "board/GameBoard.h"
 
 namespace lake {
 namespace {
