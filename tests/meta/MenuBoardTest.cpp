@@ -58,6 +58,7 @@ TEST_F(MenuBoardTest, AFlightWhoseIconIsNotThereIsSkippedAndTheChainGoesOn) {
     Menu()->GetBattlePass()->NeedPreogressFlyAction = true;
     ComeBackWithRewards();
     EXPECT_TRUE(WaitForMenu());
+    EXPECT_FALSE(Menu()->NeedStarFlyTournament);
     EXPECT_FALSE(Menu()->GetBattlePass()->NeedPreogressFlyAction) << "the last of the chain";
 }
 

@@ -81,8 +81,7 @@ void MenuBoard::MoveHudOut(bool smoothly, float stagger) {
     _menuTopHud.MoveOut(screen.max.y + _menuTopHud->Size().y, Ease::InCubic, 0, smoothly);
     _iconLeftHud.MoveOut(screen.min.x - _iconLeftHud->Size().x / 2, Ease::OutCubic, 0, smoothly);
     _iconRightHud.MoveOut(screen.max.x + _iconRightHud->Size().y / 2, Ease::OutCubic, 0, smoothly);
-    // The chosen tab stands proud of the bar.
-    _menuBottomHud.MoveOut(screen.min.y - _menuBottomHud->Size().y, Ease::InCubic, stagger, smoothly);
+    _menuBottomHud.MoveOut(screen.min.y - _menuBottomHud->Size().y / 2, Ease::InCubic, stagger, smoothly);
     MoveGameButtonsOut(smoothly, 2 * stagger);
 }
 
