@@ -8,6 +8,7 @@
 
 #include "board/cards/Card.h"
 #include "board/cards/CardLocker.h"
+#include "board/combo/ComboController.h"
 #include "board/level/LevelFile.h"
 #include "board/undo/UndoController.h"
 
@@ -16,8 +17,10 @@ namespace lake {
 class BattlePassBox;
 class Button;
 class ColorChanger;
+class ComboView;
 class Deck;
 class ItemCountView;
+class RopeMarker;
 class TutorialInfo;
 
 enum class GameBoardState { CardPhysics, StartFlyCards, IsOnFlyCards, Play, Win, Lose, LevelTest };
@@ -240,7 +243,28 @@ public:
     void ShowLimitersAfterLoadBoard();
     void RemoveLimiters();
 
-    // --- Start boosters ---
+    // --- Ropes (markers/GameBoardRopes.cpp) ---
+
+    /// Plays the card and then its partner; false when the rules refuse it.
+    bool TryToUnlockCardWithTheRope(Card& card);
+    /// Sends off the partners that still wait for their flight.
+    void TrySpeedUpCardFlyingWithRope();
+    void RemoveActiveCardWithRope(const RopeMarker& marker);
+
+    // --- The combo bar (combo/GameBoardCombo.cpp) ---
+
+    [[nodiscard]] ComboController& GetComboController() const { return *_comboController; }
+    [[nodiscard]] ComboView& GetComboView() const { return *_comboView; }
+    /// The two things that a draw does: it empties the bar unless the shield holds, and it wears the shield.
+    void ResetCombo();
+    void DeckLiveShield();
+    /// Drops a prize from the bar into the closed pile.
+    void AddCardFromComboAction(int prizeId, bool needDoubleCard);
+    void SetStateComboBar(bool value);
+    [[nodiscard]] Node* GetComboBard() const;
+    [[nodiscard]] Node* GetShield() const;
+
+    // --- Start boosters (boosters/) ---
 
     /// Raised by the level-start dialog, with the coins that were paid; cleared when the booster is placed.
     bool NeedMagnetOnStart = false;
@@ -253,6 +277,13 @@ public:
     bool ActionMagnet = false;
 
     [[nodiscard]] bool OnFlyRocket() const { return _onFlyRocket; }
+    /// Each listener runs once, when a rocket has left the screen.
+    Signal<> OnFlyRocketCompleted;
+
+    /// Pulls the magnet's cards onto the open pile, one after another.
+    void StartMagnetAction();
+    /// The rocket drops to the foot of the board and climbs through it, knocking uncovered cards off.
+    void FlyBoosterRocketAction(CardLocker& rocket);
 
 private:
     // --- A level's life ---
@@ -441,8 +472,61 @@ private:
     bool _moveCardLayerAfterFlyCard = false;
     bool _moveCardLayerCompleted = true;
 
+    // --- Ropes ---
+
+    void LinkRopeCardsIfNeed();
+    void LinkRopeCards(Card& card1, Card& card2);
+    void ShowRopeIfNeed();
+    void AddActiveCardWithRope(RopeMarker& marker);
+
+    /// Of the played rope cards that haven't landed yet.
+    std::vector<Ref<RopeMarker>> _activeCardsWithRope;
+
+    // --- The combo bar ---
+
+    void CreateComboController();
+
+    Ref<ComboView> _comboView;
+    std::unique_ptr<ComboController> _comboController = std::make_unique<ComboController>();
+
     // --- Start boosters ---
 
+    static constexpr std::string_view kRocketTutorialFlag = "tutorial_rocket_on_board";
+
+    void ClearBoosters();
+    void CheckNeedBoosterOnStart(bool afterMagnet);
+    /// Clears a booster's choice and reports its price; false when it wasn't chosen.
+    static bool TakeStartBooster(const std::string& name, bool& needOnStart, int& cost);
+    void HideLockersOnStart();
+    void ShowLockersOnStart();
+    void CheckNeedShieldBoosterAction();
+    void ShowShieldUnlessQueued();
+    /// A player who knows the boosters sees them appear one after another.
+    [[nodiscard]] static bool CheckNeedQueueForBoosters();
+    void CheckNeedShowOtherBoosters();
+
+    void CheckNeedMagnetAction();
+    [[nodiscard]] CardList GetAvailableCardsForMagnet() const;
+    void SelectCardsForMagnet();
+    /// Sees to it that one of the other free cards plays on the magnet's last card.
+    void MakeAvailableMovesAfterMagnet(const CardList& cardForMagnet, const CardList& otherAvailableCards);
+    void CreateMagnetIfNeed();
+    void EndMagnetAction();
+
+    void CheckNeedAddRocketBooster(bool afterMagnet);
+    [[nodiscard]] Card* GetCardForRocketBooster() const;
+    void LaunchRocket(CardLocker& rocket);
+    void UpdateFlyRocket(const CardLocker& rocket);
+    void KnockOff(Card& card);
+    void BringToFront(Node& piece);
+
+    Ref<Node> _magnet;
+    /// In the order in which they fly.
+    CardList _neededCardsForMagnet;
+    /// Those that lay uncovered when the climb began.
+    CardList _neededCardsForRocket;
+    bool _showRocketBoosterInQueue = false;
+    bool _showShieldBoosterInQueue = false;
     bool _onFlyRocket = false;
 };
 

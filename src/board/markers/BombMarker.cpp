@@ -1,0 +1,70 @@
+#include "board/markers/BombMarker.h"
+
+#include "board/GameBoard.h"
+#include "core/Game.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/Bindings.h"
+#include "platform/ui/Text.h"
+
+namespace lake {
+
+namespace {
+
+constexpr float kDimTime = 0.3f;
+constexpr float kRetryDialogDelay = 0.7f;
+
+void OfferRetry() {
+    LevelBoard()->EnableFadeGamboard(true, kDimTime, false);
+    Dialogs().StartDialog(DialogType::LevelStart, kRetryDialogDelay);
+}
+
+}  // namespace
+
+void BombMarker::Bind(Bindings& bindings) {
+    SacrificeMarker::Bind(bindings);
+    bindings.Link("healtCountLabel", _healtCountLabel);
+}
+
+void BombMarker::Init() {
+    SacrificeMarker::Init();
+    SetHealthCount(ParentCard->BombHealthCount);
+}
+
+void BombMarker::CardFlewOnTheGameBord(Card& /*card*/) {
+    if (ParentCard->Opened && !LevelBoard()->ActionMagnet) DecrementHealthCount();
+}
+
+void BombMarker::ChangedCardInDeck() {
+    if (ParentCard->Opened) DecrementHealthCount();
+}
+
+void BombMarker::MakeUndo(const UndoNotice& undo) {
+    const bool isOwnSacrifice = undo.itCanceledCard && undo.undoInfo._cardPlace == CardPlace::Clear;
+    if (!Enabled || isOwnSacrifice) return;
+    // The draw that its own sacrifice caused cost this bomb nothing.
+    if (std::exchange(_sacrifice.wasChangeDeck, false)) return;
+    if (!IsTicking() || undo.willBeOverlap || !ParentCard->Opened || ParentCard->OnFlyAction) return;
+    SetHealthCount(_healthCount + 1);
+}
+
+void BombMarker::SetHealthCount(int count) {
+    _healthCount = count;
+    _healtCountLabel->SetText(std::to_string(count));
+}
+
+void BombMarker::DecrementHealthCount() {
+    if (!IsTicking()) return;
+    SetHealthCount(std::max(_healthCount, 1) - 1);
+    if (_healthCount == 0) return Explode();
+    _animator->SetTrigger("tick");
+}
+
+void BombMarker::Explode() {
+    _exploded = true;
+    _animator->SetTrigger("explosion");
+    GameBoard& board = *LevelBoard();
+    board.HideBottomHud(0, true);
+    board.MoveCardsBehindBoardOnLoseLevel({board.Level(), OfferRetry}, false);
+}
+
+}  // namespace lake

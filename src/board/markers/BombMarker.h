@@ -1,0 +1,35 @@
+#pragma once
+
+#include "board/markers/SacrificeMarker.h"
+
+namespace lake {
+
+class Text;
+
+/// A bomb that counts moves, draws and sacrifices down, and loses the level at zero unless it is defused before.
+class BombMarker final : public SacrificeMarker {
+public:
+    void Init() override;
+    void CardFlewOnTheGameBord(Card& card) override;
+    void ChangedCardInDeck() override;
+    void FlyOpenCardToGameBoard() override { DecrementHealthCount(); }
+    void MakeUndo(const UndoNotice& undo) override;
+
+    [[nodiscard]] int HealthCount() const { return _healthCount; }
+
+private:
+    void Bind(Bindings& bindings) override;
+    void EnableMarker() override { SetLockState(); }
+    void DisableMarker() override { SetHiddenState("hide"); }
+
+    [[nodiscard]] bool IsTicking() const { return Enabled && !_willBeDisabled && !_exploded; }
+    void SetHealthCount(int count);
+    void DecrementHealthCount();
+    void Explode();
+
+    Ref<Text> _healtCountLabel;
+    int _healthCount = 0;
+    bool _exploded = false;
+};
+
+}  // namespace lake

@@ -1,0 +1,56 @@
+#include "board/markers/OpenCloseMarker.h"
+
+#include "board/GameBoard.h"
+#include "core/Game.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/Bindings.h"
+
+namespace lake {
+
+void OpenCloseMarker::Bind(Bindings& bindings) {
+    bindings.Own(_animator);
+}
+
+void OpenCloseMarker::EnableMarker() {
+    NeedUpdateDelayPreShow = false;
+    if (std::exchange(Enabled, true)) return;
+    _opened = true;
+    _animator->SetTrigger("show");
+}
+
+void OpenCloseMarker::DisableMarker() {
+    if (std::exchange(Enabled, false)) _animator->SetTrigger("hide");
+}
+
+void OpenCloseMarker::CardFlewOnTheGameBord(Card& /*card*/) {
+    if (!LevelBoard()->ActionMagnet) StepForward();
+}
+
+void OpenCloseMarker::StepForward() {
+    if (Enabled && CountEvent()) Flip();
+}
+
+void OpenCloseMarker::MakeUndo(const UndoNotice& undo) {
+    if (!Enabled || undo.willBeOverlap || undo.itCanceledCard || undo.isJoker) return;
+    // With two events to a flip, counting on is counting back, and the flip falls on the other event.
+    if (!CountEvent()) Flip();
+}
+
+bool OpenCloseMarker::CountEvent() {
+    if (--_countSkipMove > 0) return false;
+    _countSkipMove = kEventsPerFlip;
+    return true;
+}
+
+void OpenCloseMarker::Flip() {
+    _opened = !_opened;
+    _animator->SetTrigger(_opened ? "open" : "close");
+}
+
+bool OpenCloseMarker::MakeClickOnMarker() {
+    if (!Enabled || !_opened || !LevelBoard()->IsCardCanFlyToDeck(*ParentCard)) return false;
+    LevelBoard()->FlyCardAction(*ParentCard);
+    return true;
+}
+
+}  // namespace lake

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "board/markers/StaggeredMarker.h"
+
+namespace lake {
+
+class Animator;
+
+/// Shutters that stand open for two moves or draws and closed for the next two. The card plays only while they are
+/// open.
+class OpenCloseMarker final : public StaggeredMarker {
+public:
+    void Init() override { Enabled = false; }
+    void CardFlewOnTheGameBord(Card& card) override;
+    void ChangedCardInDeck() override { StepForward(); }
+    void MakeUndo(const UndoNotice& undo) override;
+    void ParentCardFlewIntoTheDeck() override { DisableMarker(); }
+    void UndoActionCompletedOnParentCard() override { EnableMarker(); }
+    bool MakeClickOnMarker() override;
+    [[nodiscard]] bool Opened() const override { return _opened; }
+
+private:
+    static constexpr int kEventsPerFlip = 2;
+
+    void Bind(Bindings& bindings) override;
+    void EnableMarker() override;
+    void DisableMarker() override;
+
+    void StepForward();
+    /// Counts one event; true when it was the last of its two.
+    bool CountEvent();
+    void Flip();
+
+    Ref<Animator> _animator;
+    int _countSkipMove = kEventsPerFlip;
+    bool _opened = false;
+};
+
+}  // namespace lake

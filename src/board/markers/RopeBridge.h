@@ -1,0 +1,68 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/tween/Tween.h"
+
+namespace lake {
+
+class Canvas;
+class Group;
+class Line;
+
+/// The rope between two tied cards: a chain of points under gravity, drawn as a line with a knot at each end.
+class RopeBridge final : public Component {
+public:
+    /// It stays unseen until `SmoothShow`.
+    void Init(Node& point1, Node& point2, float cardsLayerScale);
+    void Remove();
+    /// The line takes that order, and the knots the next.
+    void SetRenderOrder(int value);
+
+    void SmoothShow(float time, float delay);
+    void MoveRopeAlpha(float from, float to, float changeTime, float showDelay);
+    void SetRopeAlpha(float alpha);
+
+    /// Pulls the rope tight.
+    void DecreaseRopeLength(bool smooth);
+    void ReturnLengthToInitialValue();
+    void ApplayCardsLayerScale(float cardsLayerScale) { _ropeSegLen *= cardsLayerScale; }
+    void ShakeRope(float magnitude);
+
+private:
+    struct RopeSegment {
+        Vec2 posNow;
+        Vec2 posOld;
+    };
+
+    void Bind(Bindings& bindings) override;
+    void OnFixedStep() override;
+    void OnLateFrame() override;
+
+    [[nodiscard]] bool IsTied() const { return _startPoint && _endPoint; }
+    void Simulate(float seconds);
+    void ApplyConstraint(Vec2 start, Vec2 end);
+    void DrawRope();
+    void TweenLength(float to);
+
+    Ref<Line> _lineRenderer;
+    Ref<Canvas> _canvas;
+    Ref<Group> _canvasGroup;
+    Ref<Node> _ropeCircle1;
+    Ref<Node> _ropeCircle2;
+    float _lineWidth = 15;
+    /// Allows one more step in a frame in which an end has moved far.
+    bool _canSimulateOnLateUpdate = false;
+
+    Ref<Node> _startPoint;
+    Ref<Node> _endPoint;
+    std::vector<RopeSegment> _ropeSegments;
+    float _ropeSegLen = 0;
+    float _ropeSegInitilLength = 0;
+    Tween _fadeTween;
+    Tween _lengthTween;
+};
+
+}  // namespace lake

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "board/markers/StaggeredMarker.h"
+#include "platform/tween/Tween.h"
+
+namespace lake {
+
+class Animator;
+
+/// Holds its card until the player throws a matching open card at it; from then on the card is a plain one.
+class SacrificeMarker : public StaggeredMarker {
+public:
+    void Init() override { Enabled = false; }
+    bool MakeClickOnMarker() override;
+    Sacrifice UndoSacrifice() override;
+
+    /// The card that was thrown, and whether the deck had to draw another in its place.
+    [[nodiscard]] Card* OpenDeckCard() const { return _sacrifice.openDeckCard.Get(); }
+    [[nodiscard]] bool WasChangeDeck() const { return _sacrifice.wasChangeDeck; }
+
+protected:
+    void Bind(Bindings& bindings) override;
+
+    /// Each calls off an unlock that is under way.
+    void SetLockState();
+    void SetHiddenState(std::string_view trigger);
+
+    Ref<Animator> _animator;
+    Sacrifice _sacrifice;
+    /// The open card is on its way, or has struck.
+    bool _willBeDisabled = false;
+
+private:
+    void SetState(bool enabled, std::string_view trigger);
+    void OnStruck(Card& thrown);
+
+    Tween _unlockTween;
+};
+
+}  // namespace lake

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "board/markers/StaggeredMarker.h"
+
+namespace lake {
+
+class Animator;
+
+/// The arrow of a card whose value rises, or falls, by one with every move and draw while it lies face up.
+class UpDownMarker final : public StaggeredMarker {
+public:
+    void Init() override;
+    void CardFlewOnTheGameBord(Card& card) override;
+    void ChangedCardInDeck() override;
+    void MakeUndo(const UndoNotice& undo) override;
+    void ParentCardFlewIntoTheDeck() override { DisableMarker(); }
+    void UndoActionCompletedOnParentCard() override { EnableMarker(); }
+    bool MakeClickOnMarker() override;
+
+private:
+    void Bind(Bindings& bindings) override;
+    void EnableMarker() override;
+    void DisableMarker() override;
+
+    void Step(bool forward);
+
+    Ref<Node> _dummy;
+    Ref<Animator> _animatorMarker;
+};
+
+}  // namespace lake

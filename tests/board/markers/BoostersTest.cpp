@@ -1,0 +1,86 @@
+#include "board/markers/SpecialCardsTest.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Image.h"
+
+namespace lake {
+namespace {
+
+class BoostersTest : public SpecialCardsTest {
+protected:
+    static void ChooseAll() {
+        Board().NeedMagnetOnStart = Board().NeedRocketOnStart = Board().NeedShieldOnStart = true;
+    }
+    /// With a rocket that lies on the board's only plain card, under a key and its lock.
+    void DealRocketColumn(const std::string& others) {
+        DealCards(CardXml("9_clubs", 540, 1300, 0) + CardXml("card_key", 540, 1400) + CardXml("card_lock", 950, 1400) +
+                      others,
+                  [] { Board().NeedRocketOnStart = true; });
+        TapCard(CardOfKind(CardTypes::Key), 2);
+    }
+    void TapRocket() const { Game().Tap(Board().AllLockers().at(0)->GetNode().Position()); }
+
+    static bool ShowsItsName(const Card& card) {
+        const SpriteRef face = GameResources::Instance().GetCardSpriteByName(card.Name);
+        return std::ranges::any_of(card.GetNode().GetAllInChildren<Image>(),
+                                   [&](const Image* image) { return image->GetSprite() == face; });
+    }
+};
+
+TEST_F(BoostersTest, AllThreeComeAfterOneAnotherAndTheLevelIsWon) {
+    Deal("boosters", ChooseAll);
+    EXPECT_EQ(Piles().CountOpenDeckCard(), 3);
+    EXPECT_TRUE(Board().GetComboController().IsEnableShield());
+    ASSERT_EQ(Board().AllLockers().size(), 1U);
+
+    const CardLocker& rocket = *Board().AllLockers().front();
+    Board().CheatMode = true;
+    while (!Board().IsLockerAvailable(rocket)) TapCard(*Board().GetUpperCards().back());
+    Board().CheatMode = false;
+    TapRocket();
+    Wait(4);
+    PlayToWin();
+}
+
+TEST_F(BoostersTest, AShieldThatIsNotQueuedShowsWhenTheMagnetEnds) {
+    Deal("boosters", [] {
+        Profile().ClearFlag("tutorial_rocket_on_board");
+        Board().NeedMagnetOnStart = Board().NeedShieldOnStart = true;
+    });
+    EXPECT_EQ(Board().GetComboController().ShieldCountLive, ComboController::kShieldLives);
+}
+
+TEST_F(BoostersTest, TheMagnetLeavesAMoveWithTheRightFace) {
+    const std::string nines = RowXml({"9_clubs", "9_hearts", "9_spades", "9_diamonds"});
+    for (const std::string& donor : {std::string(), CardXml("10_clubs", 110, 1200, 0)}) {
+        DealCards(nines + donor, [] { Board().NeedMagnetOnStart = true; });
+        EXPECT_EQ(Board().GetAvailableMoves(false).size(), 1U) << donor;
+        for (const auto& card : Board().AllCards()) EXPECT_TRUE(ShowsItsName(*card)) << card->Name;
+    }
+}
+
+TEST_F(BoostersTest, TheRocketTakesUncoveredCardsAndWholeRopesButNoGuardedCard) {
+    DealRocketColumn(CardXml("random_card_rope_1", 540, 1050) + CardXml("random_card_rope_1", 150, 1050) +
+                     CardXml("random_card_victim", 540, 820) + CardXml("card_black", 540, 470, 0) +
+                     CardXml("card_red", 540, 560));
+    const Ref<Node> rope = CardOfKind(CardTypes::Rope).GetCardMarker()->RopeObj();
+    TapRocket();
+    Wait(4);
+
+    std::vector<CardTypes> left;
+    for (const auto& card : Board().AllCards()) left.push_back(card->Type);
+    EXPECT_THAT(left, testing::UnorderedElementsAre(CardTypes::Victim, CardTypes::Black));
+    EXPECT_FALSE(rope);
+    EXPECT_EQ(Board().GetLevelReward().LevelCollectedCoins, 0);
+}
+
+TEST_F(BoostersTest, TheRocketPassesACardThatWasPlayedDuringItsClimbAndWinsWithTheLastOne) {
+    DealRocketColumn(CardXml("card_black", 150, 800) + CardXml("card_red", 540, 400));
+    TapRocket();
+    Wait(1.55);
+    Play("card_black", 3);
+    EXPECT_EQ(OpenName(), "card_black");
+    EXPECT_TRUE(IsWon());
+}
+
+}  // namespace
+}  // namespace lake

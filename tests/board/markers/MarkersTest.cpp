@@ -1,0 +1,241 @@
+#include "board/markers/BombMarker.h"
+#include "board/markers/CombinationMarker.h"
+#include "board/markers/MarkerRules.h"
+#include "board/markers/RopeMarker.h"
+#include "board/markers/SpecialCardsTest.h"
+#include "platform/base/Diagnostics.h"
+#include "platform/scene/Node.h"
+
+namespace lake {
+namespace {
+
+using testing::ElementsAre;
+using MarkersTest = SpecialCardsTest;
+
+std::vector<std::string> OpenTasks(const Card& card) {
+    std::vector<std::string> words;
+    for (const auto& task : card.GetSpecialMarkerComponent<CombinationMarker>()->Tasks()) {
+        if (!task._completed) words.push_back(task._content);
+    }
+    std::ranges::sort(words);
+    return words;
+}
+
+int CounterOf(const Card& bomb) {
+    return bomb.GetSpecialMarkerComponent<BombMarker>()->HealthCount();
+}
+
+TEST(MarkerRules, ValuesStepRoundTheCycle) {
+    for (const auto& [lower, higher] :
+         {std::pair{"9_clubs", "10_clubs"}, {"10_hearts", "jack_hearts"}, {"ace_spades", "2_spades"}}) {
+        EXPECT_EQ(StepCardName(lower, true), higher);
+        EXPECT_EQ(StepCardName(higher, false), lower);
+    }
+}
+
+TEST_F(MarkersTest, ALevelOfEachKindIsWonByTaps) {
+    for (const char* level : {"up_down", "open_close", "adding", "lock_and_key", "rope", "victim", "combination"}) {
+        SCOPED_TRACE(level);
+        Deal(level);
+        PlayToWin();
+    }
+}
+
+TEST_F(MarkersTest, FaceUpArrowsStepWithMovesAndDrawsAndBackWithUndo) {
+    Deal("up_down");
+    Card& covered = CardOfKind(CardTypes::Up, 0);
+    Card& up = CardOfKind(CardTypes::Up, 1);
+    Card& down = CardOfKind(CardTypes::Down);
+    const auto names = [&] { return std::vector{covered.Name, up.Name, down.Name}; };
+    covered.Name = "9_clubs";
+    up.Name = "king_hearts";
+    down.Name = "2_spades";
+
+    Play("5_hearts");
+    EXPECT_THAT(names(), ElementsAre("9_clubs", "ace_hearts", "ace_spades"));
+    Draw();
+    EXPECT_THAT(names(), ElementsAre("10_clubs", "2_hearts", "king_spades"));
+    Undo();
+    Undo();
+    EXPECT_THAT(names(), ElementsAre("9_clubs", "king_hearts", "2_spades"));
+}
+
+TEST_F(MarkersTest, ShuttersFlipEveryOtherEventAndUndoRetracesThem) {
+    Deal("open_close");
+    Card& card = CardOfKind(CardTypes::OpenClose);
+    card.Name = "7_clubs";
+    std::vector<bool> opened;
+    for (const char* name : {"5_hearts", "6_spades", "7_hearts", "8_clubs"}) {
+        Play(name);
+        opened.push_back(card.GetCardMarker()->Opened());
+    }
+    for (int i = 0; i < 2; ++i) {
+        Undo();
+        opened.push_back(card.GetCardMarker()->Opened());
+    }
+    EXPECT_THAT(opened, ElementsAre(true, false, false, true, false, false));
+
+    TapCard(card);
+    EXPECT_TRUE(IsOnBoard(card)) << "it matches, but its shutters are closed";
+}
+
+TEST_F(MarkersTest, AnAddingCardGivesItsCardsOnceEvenWhenUndoCoversItMeanwhile) {
+    Deal("adding");
+    const int before = Piles().CardsCount();
+    EXPECT_EQ(before, Settings().DeckCardsCount() + 3 - 1);
+
+    Play("5_hearts", 0.35);
+    Undo(3);
+    Play("5_hearts", 3);
+    EXPECT_EQ(Piles().CardsCount(), before + 2);
+    EXPECT_TRUE(Board().GetCardsByType(CardTypes::Adding).empty());
+}
+
+TEST_F(MarkersTest, AKeyOpensOneFreeLockAndTheLastPairWins) {
+    DealCards(RowXml({"card_key", "card_lock", "card_lock", "5_hearts"}) + CardXml("card_key", 620, 1200, 0));
+    TapCard(CardOfKind(CardTypes::Lock, 0), 0.1);
+    TapCard(CardOfKind(CardTypes::Lock, 1), 2);
+    EXPECT_EQ(Board().GetCardsByType(CardTypes::Lock).size(), 1U) << "the other key is covered";
+    EXPECT_EQ(Board().GetComboController().CurrentActiveComboCount(), 0);
+
+    Play("5_hearts");
+    TapCard(CardOfKind(CardTypes::Key), 2);
+    EXPECT_TRUE(IsWon());
+}
+
+TEST_F(MarkersTest, ARopePairLeavesAndReturnsTogether) {
+    Deal("rope");
+    Card& held = CardOfKind(CardTypes::Rope, 3);
+    held.Name = "3_hearts";
+    TapCard(held);
+    EXPECT_TRUE(IsOnBoard(held)) << "its partner is covered";
+
+    Card& partner = CardOfKind(CardTypes::Rope, 1);
+    Card& tapped = CardOfKind(CardTypes::Rope, 2);
+    Card& under = CardNamed("random_card");
+    const Node& rope = *tapped.GetCardMarker()->RopeObj();
+    tapped.Name = "3_clubs";
+    TapCard(tapped, 0.4);
+    EXPECT_FALSE(under.Opened || under.OnOpenAction) << "the partner still lies on it";
+    Wait(1.5);
+    EXPECT_EQ(Piles().OpenedDeckCard(), &partner);
+    EXPECT_EQ(Board().GetComboController().CurrentActiveComboCount(), 2);
+    EXPECT_TRUE(under.Opened);
+    EXPECT_FALSE(rope.IsActive());
+
+    CardNamed("6_spades").Name = "2_spades";
+    Undo(0.1);
+    Play("6_spades", 1.5);
+    EXPECT_EQ(OpenName(), "4_clubs") << "no tap parts the two halves of the undo";
+    EXPECT_TRUE(IsOnBoard(tapped) && IsOnBoard(partner) && rope.IsActive());
+    EXPECT_FALSE(under.Opened);
+}
+
+TEST_F(MarkersTest, ARopeCardWithoutAPartnerPlaysAsAPlainOne) {
+    DealCards(RowXml({"random_card_rope_3", "9_clubs"}));
+    Card& card = CardOfKind(CardTypes::Rope);
+    card.Name = "5_clubs";
+    for (int round = 0; round < 2; ++round) {
+        TapCard(card);
+        EXPECT_EQ(Piles().OpenedDeckCard(), &card);
+        Undo();
+    }
+}
+
+TEST_F(MarkersTest, ASacrificeFreesTheFrozenCardAndOneUndoTakesItBackWithItsDraw) {
+    Deal("victim");
+    Card& victim = CardOfKind(CardTypes::Victim, 1);
+    victim.Name = "3_hearts";
+    const int closed = Piles().CardsCount();
+
+    TapCard(victim);
+    EXPECT_TRUE(IsOnBoard(victim));
+    EXPECT_FALSE(victim.GetCardMarker()->Enabled);
+    EXPECT_EQ(Piles().CardsCount(), closed - 1);
+
+    Undo();
+    EXPECT_TRUE(victim.GetCardMarker()->Enabled);
+    EXPECT_EQ(OpenName(), "4_clubs");
+    EXPECT_EQ(Piles().CardsCount(), closed);
+}
+
+TEST_F(MarkersTest, ARopePartnerThrownBeforeItsFlightLeavesThePileForGood) {
+    DealCards(RowXml({"random_card_rope_1", "random_card_rope_1", "random_card_victim", "6_spades"}));
+    Card& tapped = CardOfKind(CardTypes::Rope, 0);
+    Card& victim = CardOfKind(CardTypes::Victim);
+    tapped.Name = "5_clubs";
+    CardOfKind(CardTypes::Rope, 1).Name = "9_clubs";
+    victim.Name = "10_clubs";
+
+    TapCard(tapped, 0.1);
+    TapCard(victim, 2);
+    EXPECT_FALSE(victim.GetCardMarker()->Enabled);
+    ASSERT_EQ(Piles().OpenedDeckCard(), &tapped);
+    EXPECT_TRUE(tapped.GetNode().IsActive());
+    Play("6_spades");
+    EXPECT_EQ(Piles().CountOpenDeckCard(), 3);
+}
+
+TEST_F(MarkersTest, ABombPaysForOtherSacrificesButNotForItsOwn) {
+    Deal("bomb");
+    Card& bomb = CardOfKind(CardTypes::Bomb);
+    Card& victim = CardOfKind(CardTypes::Victim);
+    bomb.Name = victim.Name = "3_hearts";
+
+    TapCard(victim);
+    EXPECT_EQ(CounterOf(bomb), 2) << "the throw, and the draw that it caused";
+    Undo();
+    EXPECT_EQ(CounterOf(bomb), 4);
+    TapCard(bomb);
+    Undo();
+    EXPECT_EQ(CounterOf(bomb), 4);
+    TapCard(bomb);
+    PlayToWin();
+}
+
+TEST_F(MarkersTest, ABombAtZeroLosesTheLevelAndNothingTakesATapAfterwards) {
+    Deal("bomb");
+    for (const char* name : {"5_hearts", "6_spades", "7_hearts"}) Play(name);
+    Play("8_clubs", 0);
+    const int closed = Piles().CardsCount();
+    Play("9_diamonds", 0);
+    Draw(0);
+    EXPECT_EQ(OpenName(), "8_clubs");
+    EXPECT_EQ(Piles().CardsCount(), closed);
+    EXPECT_TRUE(WaitForDialog(DialogType::LevelStart));
+}
+
+TEST_F(MarkersTest, CombinationTasksAreTickedAndReopenedAndTheLastCardToLeaveWins) {
+    DealCards(RowXml({"random_card_combination_4", "5_hearts", "6_spades"}));
+    const Card& card = CardOfKind(CardTypes::Combination);
+    Play("5_hearts");
+    EXPECT_THAT(OpenTasks(card), ElementsAre("6", "spades"));
+    Undo();
+    EXPECT_THAT(OpenTasks(card), ElementsAre("5", "6", "hearts", "spades"));
+
+    Play("5_hearts");
+    Play("6_spades", 2);
+    EXPECT_TRUE(IsWon());
+}
+
+TEST_F(MarkersTest, CombinationsAskForDifferentWordsAndNeverForWhatLiesUnderThem) {
+    DealCards(RowXml({"random_card_combination_2", "random_card_combination_2", "5_hearts", "6_spades"}) +
+              CardXml("9_clubs", 110, 1200, 0));
+    std::vector<std::string> words = OpenTasks(CardOfKind(CardTypes::Combination, 0));
+    Utility::AddUniqueElements(words, OpenTasks(CardOfKind(CardTypes::Combination, 1)));
+    EXPECT_THAT(words, testing::UnorderedElementsAre("5", "6", "hearts", "spades"));
+}
+
+TEST_F(MarkersTest, ACombinationIsFreedOnceAndOneWithoutACountLeavesAtOnce) {
+    DealCards(
+        RowXml({"random_card_combination", "random_card_combination_2", "5_hearts", "random_card_up", "card_red"}));
+    EXPECT_EQ(TakeProblems().asserts.size(), 1U);
+    EXPECT_EQ(Board().GetCardsByType(CardTypes::Combination).size(), 1U);
+
+    Play("5_hearts", 0.1);
+    Play("card_red", 2);
+    EXPECT_EQ(Board().AllCards().size(), 1U);
+}
+
+}  // namespace
+}  // namespace lake
