@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "board/BoardComponents.h"
+#include "board/markers/MarkersComponents.h"
 #include "core/CoreComponents.h"
 #include "core/MainController.h"
 #include "levelflow/LevelFlowComponents.h"
@@ -15,6 +16,7 @@ ComponentRegistry MakeComponentRegistry() {
     ComponentRegistry registry;
     RegisterCoreComponents(registry);
     RegisterBoardComponents(registry);
+    RegisterMarkersComponents(registry);
     RegisterLevelFlowComponents(registry);
     RegisterMetaComponents(registry);
     RegisterLiveComponents(registry);

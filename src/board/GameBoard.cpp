@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/combo/ComboView.h"
 #include "board/deck/Deck.h"
 #include "core/Game.h"
 #include "core/services/AdsManager.h"
@@ -33,6 +34,7 @@ void GameBoard::Bind(Bindings& bindings) {
     bindings.Link("openedDeckCardDummy", _openedDeckCardDummy);
     bindings.Link("deck", _deck);
     bindings.Link("battlePassBox", _battlePassBox);
+    bindings.Link("comboView", _comboView);
     bindings.Link("interfaceLayerCG", _interfaceLayerCG);
     bindings.TemplatePath("cardTemplate", _cardTemplate);
     bindings.TemplatePath("coinsRewardForCardTemplate", _coinsRewardForCardTemplate);
@@ -85,6 +87,7 @@ void GameBoard::StartBoard(float delay) {
     _deck->SetStateJoker(true, false);
     _deck->ResetJokerPos();
     SetStateOptions(true);
+    CreateComboController();
 
     _levelReward = {.StartLevelCoins = Economy().GetLaunchCost(user.StartLevelCoeff(), user.CurrentLevelId),
                     .Stars = 1};
@@ -92,6 +95,7 @@ void GameBoard::StartBoard(float delay) {
     TryLoadTutorials();
     if (!ParseLevelXml()) return AbandonUnreadableLevel();
     PaidLaunchCost = 0;
+    _comboView->Init(*_comboController, GetMaxRenderOrderOnField());
     BuildCardColumns();
     _battlePassBox->Init();
     CheckNeedNextTutorialDialog();
@@ -127,6 +131,8 @@ void GameBoard::ClearBoard(bool fromTest) {
     _allCards.clear();
     _allLockers.clear();
     m_cardsByColumns.clear();
+    _activeCardsWithRope.clear();
+    ClearBoosters();
     _deck->ClearDeck();
     CancelTweens(*_cardLayer);
     for (Node* piece : _cardLayer->Children()) piece->DestroyImmediately();
@@ -138,8 +144,6 @@ void GameBoard::ClearBoard(bool fromTest) {
     _winAwaitsDialog = false;
     _runningUndoSteps = 0;
     _onUndoPair = false;
-    ActionMagnet = false;
-    _onFlyRocket = false;
 }
 
 bool GameBoard::IsInPlay() const {
@@ -189,6 +193,8 @@ void GameBoard::UpdateCardPhysicsState() {
     _needToRecalculateColumnsCards = false;
     if (!_sliderScreenEnabled) OpenUpperCards({.needSkipOnFly = true, .needOpenImmediate = true});
     BuildCardColumns();
+    CheckNeedBoosterOnStart(false);
+    HideLockersOnStart();
     if (!_needToRecalculateColumnsCards) _boardState = GameBoardState::StartFlyCards;
 }
 
@@ -214,6 +220,7 @@ void GameBoard::StartFlyCards() {
         card->StartBoardFly(delay);
         delay += kDealInterval;
     }
+    ShowRopeIfNeed();
     _boardState = GameBoardState::IsOnFlyCards;
 }
 
@@ -229,6 +236,10 @@ void GameBoard::UpdateIsOnFlyCardsState() {
     if (!_moveCardLayerCompleted) return;
 
     _boardState = IsLevelTesterRunning() ? GameBoardState::LevelTest : GameBoardState::Play;
+    if (!IsLevelTesterRunning()) {
+        ShowLockersOnStart();
+        ShowShieldUnlessQueued();
+    }
     if (!_sliderScreenEnabled) _deck->PlayShowDeckAnimation(!ActionMagnet);
     ShowInterstitialIfNeed();
     OpenUpperCards({.needSkipOnFly = true, .needDelay = true});
@@ -239,6 +250,7 @@ void GameBoard::OnFirstScrollCompleted() {
     _deck->PlayShowDeckAnimation(true);
     CheckNeedTutorialByName("slider_screen");
     TryCreateTutorial();
+    CheckNeedMagnetAction();
 }
 
 void GameBoard::ShowInterstitialIfNeed() {
@@ -259,6 +271,7 @@ void GameBoard::ShowInterstitialIfNeed() {
 void GameBoard::UpdatePlayState() {
     if (Dialogs().IsHaveActiveDialog() || _levelLost) return;
     if (std::exchange(_winAwaitsDialog, false)) return CheckWinState();
+    _comboController->Update();
     if (!_onBoardCompleted) OnBoardCompleted();
     if (Input::PointerWentDown() && !CheckClickOnCard()) _deck->CheckClickOnDeck();
 }
@@ -267,6 +280,7 @@ void GameBoard::OnBoardCompleted() {
     _onBoardCompleted = true;
     if (_sliderScreenEnabled) ShowLimitersAfterLoadBoard();
     TryCreateTutorial();
+    CreateMagnetWhenReady();
 }
 
 }  // namespace lake

@@ -216,6 +216,8 @@ public:
     bool TryCreateTutorial();
     /// Opens it now, past the queue. False when the player has done it.
     static bool StartTutorialByName(std::string_view name);
+    /// Null when the player has done it.
+    static const TutorialInfo* FindTutorial(std::string_view name);
     void CheckNeedCreateTutorialForRocket();
 
     void EnableOpenCard(bool value);
@@ -428,8 +430,6 @@ private:
 
     // --- Tutorials ---
 
-    /// Null when the player has done it.
-    static const TutorialInfo* FindTutorial(std::string_view name);
     void TryLoadTutorials();
     void CheckNeedNextTutorialDialog();
     void InitPrimaryStepsBeforeLoadBoard();
@@ -485,6 +485,7 @@ private:
     // --- The combo bar ---
 
     void CreateComboController();
+    void UndoComboBar(const UndoCardInfo& record);
 
     Ref<ComboView> _comboView;
     std::unique_ptr<ComboController> _comboController = std::make_unique<ComboController>();
@@ -510,6 +511,8 @@ private:
     void SelectCardsForMagnet();
     /// Sees to it that one of the other free cards plays on the magnet's last card.
     void MakeAvailableMovesAfterMagnet(const CardList& cardForMagnet, const CardList& otherAvailableCards);
+    /// After the level's first tutorial, or else once the closed pile has been shown.
+    void CreateMagnetWhenReady();
     void CreateMagnetIfNeed();
     void EndMagnetAction();
 

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "board/GameBoard.h"
+#include "board/combo/ComboView.h"
 #include "board/deck/Deck.h"
 #include "core/Game.h"
 #include "core/ui/ColorChanger.h"
@@ -22,6 +23,7 @@ constexpr float kOptionsFadeTime = 0.1f;
 constexpr float kOptionButtonInterval = 0.03f;
 constexpr float kOptionsDimTime = 0.2f;
 constexpr float kReattachDelay = 0.5f;
+constexpr float kSparksFadeTime = 0.2f;
 constexpr float kDimming = 0.5f;
 
 /// The height at which a panel lies just inside the top of the screen, or just outside it.
@@ -91,6 +93,7 @@ void GameBoard::ShowTopHud(float delay) {
 }
 
 void GameBoard::HideTopHud(float delay, bool needTween) {
+    _comboView->TryRemoveParticles(kSparksFadeTime);
     if (_attachOptionsBackgroundTween) AttachOptionsBackground();
     SlideOut(*_gameTopHud, TopEdgeY(*_gameTopHud, false), delay, needTween, {});
 }
@@ -123,7 +126,7 @@ void GameBoard::HideGameHud(float delay, Callback<> onCompleted) {
 
 void GameBoard::OnOptionsClick() {
     if (ActionMagnet || _onFlyRocket || !_onBoardCompleted || !IsInPlay() || !_deck->WasShownDeck()) return;
-    if (Dialogs().CountDialogs() > 0) return;
+    if (Dialogs().CountDialogs() > 0 || _comboView->GetTutorialInfo()) return;
     if (_optionsShown) return CloseOptions();
 
     _attachOptionsBackgroundTween.Cancel();
@@ -216,6 +219,7 @@ void GameBoard::EnableFadeGamboard(bool enable, float time, bool exceptOptions) 
     _deck->EnableLockOpenCard(enable);
     EnableLockAllCardsOnBoard(enable, true);
     _deck->EnableLockDeck(enable);
+    _comboView->SetVisualParticlesIfNeed(!enable);
 }
 
 void GameBoard::BlockClickUi(bool needBlock) {

@@ -80,6 +80,7 @@ bool GameBoard::ParseLevelXml() {
 void GameBoard::GenerateGameBoardCards(const std::vector<CardFromXmlInfo>& infos) {
     for (const CardFromXmlInfo& info : infos) AddCard(info);
     SetDelayPreShowCardMarker();
+    LinkRopeCardsIfNeed();
     SetCardsAndLockersOrderInLayerFromSibling();
     _deck->RecalcRenderOrder();
 }

@@ -106,6 +106,7 @@ void GameBoard::PlaySoundClickWrongCard() {
 // --- A move ---
 
 void GameBoard::FlyCardAction(Card& card, const MoveOptions& options) {
+    TrySpeedUpCardFlyingWithRope();
     RemoveCard(card);
     // First, since the record holds how things stood before the move.
     if (options.needSaveUndo) AddCardToUndo(card, CardPlace::GameBoard, GetTouchingCards(card));
@@ -117,10 +118,12 @@ void GameBoard::FlyCardAction(Card& card, const MoveOptions& options) {
     OpenUpperCards({.needDelay = true});
     if (_sliderScreenEnabled) MoveCardsLayerToBottomCard();
     _deck->AddCardToOpenedCards(card);
+    if (_comboController->IsEnableShield()) _comboController->NeedCalculateShieldLive = true;
+    const bool filledComboBar = _comboController->IncreaseCombo(card.GetCardColor());
 
     if (card.IsJoker() && !Profile().IsHaveFlag("tutorial_joker_on_board"))
         Profile().SetFlag("tutorial_joker_on_board");
-    CheckNeedShowTutorialIfNotAvailableMoves(false);
+    CheckNeedShowTutorialIfNotAvailableMoves(filledComboBar);
     TryCreateTutorial();
     if (options.startAnimation) StartAnimationFlyingCardInDeck(card);
 }

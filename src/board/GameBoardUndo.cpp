@@ -56,6 +56,9 @@ void GameBoard::AddCardToUndo(Card& card, CardPlace cardPlace, CardList overlapC
         ._overlapCardsClosed = std::move(closedCards),
         ._currentComboCount = _currentCombo,
         ._currentCollectedCoins = _levelReward.LevelCollectedCoins,
+        ._currentComboObjectSteps = _comboController->CurrentPrizeId(),
+        ._currentCountLiveShield = _comboController->ShieldCountLive,
+        ._comboVisualColors = _comboController->CardsColorsInCombo(),
     });
     SetUndoButtonActive(true, true);
 }
@@ -134,6 +137,7 @@ void GameBoard::MakeUndo(const UndoCardInfo& undoCardInfo) {
 
     if (undoCardInfo._cardPlace == CardPlace::Clear) return UndoSacrifice(undoCardInfo);
     _deck->RemoveLastCardFromOpened();
+    UndoComboBar(undoCardInfo);
     if (undoCardInfo._cardPlace == CardPlace::Deck) return UndoDeckStep(undoCardInfo);
     UndoMove(undoCardInfo);
 }

@@ -58,6 +58,17 @@ void GameBoard::MakeAvailableMovesAfterMagnet(const CardList& cardForMagnet, con
     Rename(swapCard, std::move(donated));
 }
 
+void GameBoard::CreateMagnetWhenReady() {
+    const auto create = [this] { CreateMagnetIfNeed(); };
+    if (Dialog* tutorial = Dialogs().GetDialogByType(DialogType::Tutorial)) {
+        tutorial->OnCloseCompleteAction.Add(Level(), create);
+    } else if (_deck->WasShownDeck()) {
+        create();
+    } else {
+        _deck->OnShowDeckComleted.Add(Level(), create);
+    }
+}
+
 void GameBoard::CreateMagnetIfNeed() {
     if (!ActionMagnet || _magnet) return;
     // Not under the card layer, which a tall board scrolls with every card that the magnet takes.
@@ -86,7 +97,7 @@ void GameBoard::EndMagnetAction() {
 
     SceneBoard()->SetLayersBlocked(false);
     CheckNeedShowOtherBoosters();
-    TryCreateTutorial();
+    if (!StartTutorialByName("magnet_on_board")) TryCreateTutorial();
 }
 
 }  // namespace lake

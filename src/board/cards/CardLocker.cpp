@@ -64,6 +64,7 @@ void CardLocker::MakeClickOnUnavailable() {
 
 void CardLocker::MakeClickAction() {
     Disabled = true;
+    LevelBoard()->FlyBoosterRocketAction(*this);
 }
 
 }  // namespace lake

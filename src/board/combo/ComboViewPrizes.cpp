@@ -3,6 +3,9 @@
 #include "board/combo/ComboView.h"
 #include "core/Game.h"
 #include "core/ui/ColorChanger.h"
+#include "live/battlepass/BattlePass.h"
+#include "live/battlepass/BattlePassBox.h"
+#include "live/common/LiveEvents.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Group.h"
@@ -18,6 +21,7 @@ constexpr float kIconFadeTime = 0.2f;
 constexpr float kIconSlideTime = 0.4f;
 constexpr float kActiveIconDelay = 0.4f;
 constexpr float kNextIconDelay = 0.5f;
+constexpr float kKeyPopTime = 0.3f;
 constexpr float kNextKeyDelay = 0.5f;
 
 void SlideIntoPlace(Node& icon, float scale, float alpha, float delay) {
@@ -76,8 +80,25 @@ Node& ComboView::CreatePrizeIcon(int prizeId, Node& dummy) {
     return *icon;
 }
 
-void ComboView::CheckNeedCreateBattlePassKey() {}
+void ComboView::CheckNeedCreateBattlePassKey() {
+    if (_activeBattlePassKey || LevelBoard()->IsLevelTesterRunning()) return;
+    if (!BattlePass::IsAvailable() || !BattlePass::IsRunning() || CurrentBattlePass().IsCompleted(true)) return;
 
-void ComboView::CheckNeedStartFlyBattlePassKey() {}
+    _activeBattlePassKey = Instantiate(BattlePass::GetBattlePassKeyTemplate(), *_activeDummy);
+    if (!_activeBattlePassKey) return;
+    _activeBattlePassKey->SetScale(0);
+    TweenScale(*_activeBattlePassKey, 1, kKeyPopTime).WithEase(Ease::OutBack);
+    _colorChanger->AddChild(_activeBattlePassKey->GetOrAdd<ColorChanger>());
+}
+
+void ComboView::CheckNeedStartFlyBattlePassKey() {
+    const Ref<Node> key = std::exchange(_activeBattlePassKey, nullptr);
+    if (!key) return;
+    const Ref<BattlePassBox> box = CurrentBattlePass().BattlePassBox;
+    if (!box || LevelBoard()->IsLevelTesterRunning()) return key->Destroy();
+
+    box->AddKey(*key, _comboController->NeedDoublePrize);
+    DelayedCall(*this, kNextKeyDelay, [this] { CheckNeedCreateBattlePassKey(); });
+}
 
 }  // namespace lake

@@ -1,3 +1,4 @@
+#include "board/GameBoard.h"
 #include "board/combo/ComboView.h"
 #include "core/Game.h"
 #include "platform/animation/Animator.h"
@@ -9,6 +10,7 @@ namespace lake {
 
 namespace {
 
+constexpr std::string_view kShieldTutorial = "shield_on_board";
 constexpr std::string_view kShieldTutorialFlag = "tutorial_shield_on_board";
 constexpr int kParticlesOrder = 10;
 constexpr int kDamageOrder = 50;
@@ -39,7 +41,7 @@ void ComboView::OnShieldShown() {
     StartSpark(kDownLeft);
     Utility::PlayAllParticleSystems(*_particleUnderShield);
     SortParticles();
-    if (const TutorialInfo* tutorial = std::exchange(_tutorialInfo, nullptr)) Dialogs().StartTutorialDialog(*tutorial);
+    if (std::exchange(_tutorialInfo, nullptr)) GameBoard::StartTutorialByName(kShieldTutorial);
 }
 
 void ComboView::HideShield() {
@@ -73,6 +75,7 @@ void ComboView::PlayDamagAnimation() {
 
 void ComboView::CheckNeedShowTutorial() {
     if (Profile().IsHaveFlag(kShieldTutorialFlag) || Dialogs().CountDialogs() > 0) return;
+    _tutorialInfo = GameBoard::FindTutorial(kShieldTutorial);
 }
 
 void ComboView::CheckNeedEnableVisualParticleUnderShield() {

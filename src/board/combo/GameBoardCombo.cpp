@@ -44,6 +44,17 @@ void GameBoard::DeckLiveShield() {
     if (_comboController->IsEnableShield()) _comboController->DeckLiveShield();
 }
 
+void GameBoard::UndoComboBar(const UndoCardInfo& record) {
+    ComboController& combo = *_comboController;
+    if (record._cardPlace == CardPlace::Deck) {
+        combo.UndoShieldLive(record._currentCountLiveShield);
+    } else {
+        combo.NeedCalculateShieldLive = false;
+    }
+    // A prize that was paid since is never taken back.
+    if (combo.CurrentPrizeId() == record._currentComboObjectSteps) combo.UndoAction(record._comboVisualColors);
+}
+
 void GameBoard::AddCardFromComboAction(int prizeId, bool needDoubleCard) {
     for (int cardId = 0; cardId < (needDoubleCard ? 2 : 1); ++cardId) {
         auto* card = Instantiate<Card>(_cardTemplate, _deck->GetNode());

@@ -89,6 +89,8 @@ void Deck::ChangeDeckCard(const DrawOptions& options) {
     if (options.needSaveForUndo) _board->OnChangeDeckCard();
     ChooseFace(card, options.needCheckTrueCard);
     if (options.needSaveForUndo) _board->AddCardToUndo(card, CardPlace::Deck);
+    if (!options.skipResetComboBar) _board->ResetCombo();
+    _board->DeckLiveShield();
     _board->ResetCurrentComboCount();
 
     std::erase(_deckCards, &card);

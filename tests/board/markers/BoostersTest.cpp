@@ -11,10 +11,9 @@ protected:
         Board().NeedMagnetOnStart = Board().NeedRocketOnStart = Board().NeedShieldOnStart = true;
     }
     /// With a rocket that lies on the board's only plain card, under a key and its lock.
-    void DealRocketColumn(const std::string& others) {
-        DealCards(CardXml("9_clubs", 540, 1300, 0) + CardXml("card_key", 540, 1400) + CardXml("card_lock", 950, 1400) +
-                      others,
-                  [] { Board().NeedRocketOnStart = true; });
+    void DealRocketColumn(std::vector<TestCard> cards) {
+        cards.insert(cards.end(), {{"9_clubs", 540, 1300}, {"card_key", 540, 1400}, {"card_lock", 950, 1400}});
+        DealRow({}, std::move(cards), [] { Board().NeedRocketOnStart = true; });
         TapCard(CardOfKind(CardTypes::Key), 2);
     }
     void TapRocket() const { Game().Tap(Board().AllLockers().at(0)->GetNode().Position()); }
@@ -50,18 +49,20 @@ TEST_F(BoostersTest, AShieldThatIsNotQueuedShowsWhenTheMagnetEnds) {
 }
 
 TEST_F(BoostersTest, TheMagnetLeavesAMoveWithTheRightFace) {
-    const std::string nines = RowXml({"9_clubs", "9_hearts", "9_spades", "9_diamonds"});
-    for (const std::string& donor : {std::string(), CardXml("10_clubs", 110, 1200, 0)}) {
-        DealCards(nines + donor, [] { Board().NeedMagnetOnStart = true; });
-        EXPECT_EQ(Board().GetAvailableMoves(false).size(), 1U) << donor;
+    for (const auto& donors : {std::vector<TestCard>{}, {{"10_clubs", 110, 1200}}}) {
+        SCOPED_TRACE(donors.empty() ? "from the pool" : "from the board");
+        DealRow({"9_clubs", "9_hearts", "9_spades", "9_diamonds"}, donors, [] { Board().NeedMagnetOnStart = true; });
+        EXPECT_EQ(Board().GetAvailableMoves(false).size(), 1U);
         for (const auto& card : Board().AllCards()) EXPECT_TRUE(ShowsItsName(*card)) << card->Name;
     }
 }
 
 TEST_F(BoostersTest, TheRocketTakesUncoveredCardsAndWholeRopesButNoGuardedCard) {
-    DealRocketColumn(CardXml("random_card_rope_1", 540, 1050) + CardXml("random_card_rope_1", 150, 1050) +
-                     CardXml("random_card_victim", 540, 820) + CardXml("card_black", 540, 470, 0) +
-                     CardXml("card_red", 540, 560));
+    DealRocketColumn({{"random_card_rope_1", 540, 1050},
+                      {"random_card_rope_1", 150, 1050},
+                      {"random_card_victim", 540, 820},
+                      {"card_black", 540, 470},
+                      {"card_red", 540, 560}});
     const Ref<Node> rope = CardOfKind(CardTypes::Rope).GetCardMarker()->RopeObj();
     TapRocket();
     Wait(4);
@@ -74,10 +75,10 @@ TEST_F(BoostersTest, TheRocketTakesUncoveredCardsAndWholeRopesButNoGuardedCard) 
 }
 
 TEST_F(BoostersTest, TheRocketPassesACardThatWasPlayedDuringItsClimbAndWinsWithTheLastOne) {
-    DealRocketColumn(CardXml("card_black", 150, 800) + CardXml("card_red", 540, 400));
+    DealRocketColumn({{"card_black", 150, 800}, {"card_red", 540, 400}});
     TapRocket();
     Wait(1.55);
-    Play("card_black", 3);
+    TapCard("card_black", 3);
     EXPECT_EQ(OpenName(), "card_black");
     EXPECT_TRUE(IsWon());
 }

@@ -51,7 +51,7 @@ TEST_F(MarkersTest, FaceUpArrowsStepWithMovesAndDrawsAndBackWithUndo) {
     up.Name = "king_hearts";
     down.Name = "2_spades";
 
-    Play("5_hearts");
+    TapCard("5_hearts");
     EXPECT_THAT(names(), ElementsAre("9_clubs", "ace_hearts", "ace_spades"));
     Draw();
     EXPECT_THAT(names(), ElementsAre("10_clubs", "2_hearts", "king_spades"));
@@ -66,7 +66,7 @@ TEST_F(MarkersTest, ShuttersFlipEveryOtherEventAndUndoRetracesThem) {
     card.Name = "7_clubs";
     std::vector<bool> opened;
     for (const char* name : {"5_hearts", "6_spades", "7_hearts", "8_clubs"}) {
-        Play(name);
+        TapCard(name);
         opened.push_back(card.GetCardMarker()->Opened());
     }
     for (int i = 0; i < 2; ++i) {
@@ -84,21 +84,21 @@ TEST_F(MarkersTest, AnAddingCardGivesItsCardsOnceEvenWhenUndoCoversItMeanwhile) 
     const int before = Piles().CardsCount();
     EXPECT_EQ(before, Settings().DeckCardsCount() + 3 - 1);
 
-    Play("5_hearts", 0.35);
+    TapCard("5_hearts", 0.35);
     Undo(3);
-    Play("5_hearts", 3);
+    TapCard("5_hearts", 3);
     EXPECT_EQ(Piles().CardsCount(), before + 2);
     EXPECT_TRUE(Board().GetCardsByType(CardTypes::Adding).empty());
 }
 
 TEST_F(MarkersTest, AKeyOpensOneFreeLockAndTheLastPairWins) {
-    DealCards(RowXml({"card_key", "card_lock", "card_lock", "5_hearts"}) + CardXml("card_key", 620, 1200, 0));
+    DealRow({"card_key", "card_lock", "card_lock", "5_hearts"}, {{"card_key", 620, 1200}});
     TapCard(CardOfKind(CardTypes::Lock, 0), 0.1);
     TapCard(CardOfKind(CardTypes::Lock, 1), 2);
     EXPECT_EQ(Board().GetCardsByType(CardTypes::Lock).size(), 1U) << "the other key is covered";
     EXPECT_EQ(Board().GetComboController().CurrentActiveComboCount(), 0);
 
-    Play("5_hearts");
+    TapCard("5_hearts");
     TapCard(CardOfKind(CardTypes::Key), 2);
     EXPECT_TRUE(IsWon());
 }
@@ -125,14 +125,14 @@ TEST_F(MarkersTest, ARopePairLeavesAndReturnsTogether) {
 
     CardNamed("6_spades").Name = "2_spades";
     Undo(0.1);
-    Play("6_spades", 1.5);
+    TapCard("6_spades", 1.5);
     EXPECT_EQ(OpenName(), "4_clubs") << "no tap parts the two halves of the undo";
     EXPECT_TRUE(IsOnBoard(tapped) && IsOnBoard(partner) && rope.IsActive());
     EXPECT_FALSE(under.Opened);
 }
 
 TEST_F(MarkersTest, ARopeCardWithoutAPartnerPlaysAsAPlainOne) {
-    DealCards(RowXml({"random_card_rope_3", "9_clubs"}));
+    DealRow({"random_card_rope_3", "9_clubs"});
     Card& card = CardOfKind(CardTypes::Rope);
     card.Name = "5_clubs";
     for (int round = 0; round < 2; ++round) {
@@ -160,7 +160,7 @@ TEST_F(MarkersTest, ASacrificeFreesTheFrozenCardAndOneUndoTakesItBackWithItsDraw
 }
 
 TEST_F(MarkersTest, ARopePartnerThrownBeforeItsFlightLeavesThePileForGood) {
-    DealCards(RowXml({"random_card_rope_1", "random_card_rope_1", "random_card_victim", "6_spades"}));
+    DealRow({"random_card_rope_1", "random_card_rope_1", "random_card_victim", "6_spades"});
     Card& tapped = CardOfKind(CardTypes::Rope, 0);
     Card& victim = CardOfKind(CardTypes::Victim);
     tapped.Name = "5_clubs";
@@ -172,7 +172,7 @@ TEST_F(MarkersTest, ARopePartnerThrownBeforeItsFlightLeavesThePileForGood) {
     EXPECT_FALSE(victim.GetCardMarker()->Enabled);
     ASSERT_EQ(Piles().OpenedDeckCard(), &tapped);
     EXPECT_TRUE(tapped.GetNode().IsActive());
-    Play("6_spades");
+    TapCard("6_spades");
     EXPECT_EQ(Piles().CountOpenDeckCard(), 3);
 }
 
@@ -195,10 +195,10 @@ TEST_F(MarkersTest, ABombPaysForOtherSacrificesButNotForItsOwn) {
 
 TEST_F(MarkersTest, ABombAtZeroLosesTheLevelAndNothingTakesATapAfterwards) {
     Deal("bomb");
-    for (const char* name : {"5_hearts", "6_spades", "7_hearts"}) Play(name);
-    Play("8_clubs", 0);
+    for (const char* name : {"5_hearts", "6_spades", "7_hearts"}) TapCard(name);
+    TapCard("8_clubs", 0);
     const int closed = Piles().CardsCount();
-    Play("9_diamonds", 0);
+    TapCard("9_diamonds", 0);
     Draw(0);
     EXPECT_EQ(OpenName(), "8_clubs");
     EXPECT_EQ(Piles().CardsCount(), closed);
@@ -206,34 +206,33 @@ TEST_F(MarkersTest, ABombAtZeroLosesTheLevelAndNothingTakesATapAfterwards) {
 }
 
 TEST_F(MarkersTest, CombinationTasksAreTickedAndReopenedAndTheLastCardToLeaveWins) {
-    DealCards(RowXml({"random_card_combination_4", "5_hearts", "6_spades"}));
+    DealRow({"random_card_combination_4", "5_hearts", "6_spades"});
     const Card& card = CardOfKind(CardTypes::Combination);
-    Play("5_hearts");
+    TapCard("5_hearts");
     EXPECT_THAT(OpenTasks(card), ElementsAre("6", "spades"));
     Undo();
     EXPECT_THAT(OpenTasks(card), ElementsAre("5", "6", "hearts", "spades"));
 
-    Play("5_hearts");
-    Play("6_spades", 2);
+    TapCard("5_hearts");
+    TapCard("6_spades", 2);
     EXPECT_TRUE(IsWon());
 }
 
 TEST_F(MarkersTest, CombinationsAskForDifferentWordsAndNeverForWhatLiesUnderThem) {
-    DealCards(RowXml({"random_card_combination_2", "random_card_combination_2", "5_hearts", "6_spades"}) +
-              CardXml("9_clubs", 110, 1200, 0));
+    DealRow({"random_card_combination_2", "random_card_combination_2", "5_hearts", "6_spades"},
+            {{"9_clubs", 110, 1200}});
     std::vector<std::string> words = OpenTasks(CardOfKind(CardTypes::Combination, 0));
     Utility::AddUniqueElements(words, OpenTasks(CardOfKind(CardTypes::Combination, 1)));
     EXPECT_THAT(words, testing::UnorderedElementsAre("5", "6", "hearts", "spades"));
 }
 
 TEST_F(MarkersTest, ACombinationIsFreedOnceAndOneWithoutACountLeavesAtOnce) {
-    DealCards(
-        RowXml({"random_card_combination", "random_card_combination_2", "5_hearts", "random_card_up", "card_red"}));
+    DealRow({"random_card_combination", "random_card_combination_2", "5_hearts", "random_card_up", "card_red"});
     EXPECT_EQ(TakeProblems().asserts.size(), 1U);
     EXPECT_EQ(Board().GetCardsByType(CardTypes::Combination).size(), 1U);
 
-    Play("5_hearts", 0.1);
-    Play("card_red", 2);
+    TapCard("5_hearts", 0.1);
+    TapCard("card_red", 2);
     EXPECT_EQ(Board().AllCards().size(), 1U);
 }
 

@@ -1,69 +1,36 @@
 #include "board/markers/SpecialCardsTest.h"
 
-#include "meta/hub/MenuBoard.h"
+#include "drive/BoardState.h"
 #include "platform/base/Files.h"
 #include "platform/desktop/Paths.h"
-#include "platform/scene/Node.h"
 
 namespace lake {
 
-namespace {
-
-constexpr int kLevel = 6;
-
-}  // namespace
-
 void SpecialCardsTest::Deal(std::string_view level, const std::function<void()>& prepare) {
-    const std::string file = fmt::format("{}/../tests/board/levels/{}.xml", SourceContentFolder(), level);
-    DealText(ReadFile(file).value_or(""), prepare);
-}
-
-void SpecialCardsTest::DealCards(std::string_view objects, const std::function<void()>& prepare) {
-    DealText(fmt::format(R"(<Level deck_cards_count="20" force_opened_deck_cards="4_clubs">{}</Level>)", objects),
-             prepare);
-}
-
-void SpecialCardsTest::DealText(const std::string& text, const std::function<void()>& prepare) {
     Stop();
-    AddContent(LevelFilePath(kLevel), text);
-    Start(ProfileAtLevel(kLevel));
+    const std::string file = fmt::format("{}/../tests/board/levels/{}.xml", SourceContentFolder(), level);
+    StartWithLevelFile(ReadFile(file).value_or(""));
+    StockUpAndEnter(prepare);
+}
+
+void SpecialCardsTest::DealRow(const std::vector<std::string>& images, std::vector<TestCard> under,
+                               const std::function<void()>& prepare) {
+    for (int i = 0; const std::string& image : images) under.push_back({image, 110 + 170 * i++, 1300});
+    Stop();
+    StartWithLevel({.cards = std::move(under), .forced = "4_clubs"});
+    StockUpAndEnter(prepare);
+}
+
+void SpecialCardsTest::StockUpAndEnter(const std::function<void()>& prepare) const {
     Profile().SetItemCountByType(ItemViewType::Undo, 500);
     Profile().SetItemCountByType(ItemViewType::Joker, 500);
     if (prepare) prepare();
-    Menu()->StartGameMode(false);
-    ASSERT_TRUE(WaitUntil([] { return Piles().OpenedDeckCard() && !Board().ActionMagnet; }));
-    Wait(1);
+    EnterLevel();
 }
 
-std::string SpecialCardsTest::CardXml(std::string_view image, int x, int y, int rank) {
-    return fmt::format(R"(<Object image="{}" center_pos="{} {}" render_queue="{}"/>)", image, x, y, rank);
-}
-
-std::string SpecialCardsTest::RowXml(const std::vector<std::string>& images, int y) {
-    std::string xml;
-    for (int i = 0; const std::string& image : images) xml += CardXml(image, 110 + 170 * i++, y);
-    return xml;
-}
-
-Card& SpecialCardsTest::CardNamed(std::string_view name) {
-    const CardList& cards = Board().AllCards();
-    const auto found = std::ranges::find_if(cards, [name](const auto& card) { return card->ImageStr == name; });
-    return *cards.at(static_cast<std::size_t>(found - cards.begin()));
-}
-
-void SpecialCardsTest::TapCard(const Card& card, double seconds) const {
-    Game().Tap(card.GetNode().Position());
-    Wait(seconds);
-}
-
-void SpecialCardsTest::Draw(double seconds) const {
-    Game().Tap(Piles().GetUpperCard()->Position());
-    Wait(seconds);
-}
-
-void SpecialCardsTest::Undo(double seconds) const {
-    Tap("ButtonUndo");
-    Wait(seconds);
+void SpecialCardsTest::TapCard(const Card& card, double wait) const {
+    Game().Tap(TapPointOf(card));
+    Wait(wait);
 }
 
 void SpecialCardsTest::PlayToWin() const {
