@@ -2,6 +2,7 @@
 
 #include "board/GameBoard.h"
 #include "core/Game.h"
+#include "levelflow/LevelStartDialog.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/Text.h"
@@ -15,7 +16,10 @@ constexpr float kRetryDialogDelay = 0.7f;
 
 void OfferRetry() {
     LevelBoard()->EnableFadeGamboard(true, kDimTime, false);
-    Dialogs().StartDialog(DialogType::LevelStart, kRetryDialogDelay);
+    auto* dialog = Dialogs().StartDialog<LevelStartDialog>(DialogType::LevelStart, kRetryDialogDelay);
+    if (!dialog) return;
+    dialog->FromGameBoard = true;
+    dialog->FromExplosionBomb = true;
 }
 
 }  // namespace

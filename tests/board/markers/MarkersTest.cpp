@@ -202,7 +202,12 @@ TEST_F(MarkersTest, ABombAtZeroLosesTheLevelAndNothingTakesATapAfterwards) {
     Draw(0);
     EXPECT_EQ(OpenName(), "8_clubs");
     EXPECT_EQ(Piles().CardsCount(), closed);
-    EXPECT_TRUE(WaitForDialog(DialogType::LevelStart));
+
+    ASSERT_TRUE(WaitForDialog(DialogType::LevelStart));
+    Tap("ButtonPlay");
+    Wait(5);
+    TapCard("5_hearts");
+    EXPECT_EQ(CounterOf(CardOfKind(CardTypes::Bomb)), 3) << "the retry plays";
 }
 
 TEST_F(MarkersTest, CombinationTasksAreTickedAndReopenedAndTheLastCardToLeaveWins) {
