@@ -112,6 +112,14 @@ TEST_F(LevelStartTest, BoostersComeBackUnlessTheLevelBegins) {
     StartWith(whenKilled);
     expectAllBack("a kill");
 
+    // The magnet needs more cards than it takes, and the rocket a covered one.
+    std::string cards;
+    for (int i = 0; i < 10; ++i) {
+        cards +=
+            fmt::format(R"(<Object image="random_card" center_pos="{} {}"/>)", 140 + i / 2 * 200, 800 + i % 2 * 90);
+    }
+    AddContent("levels/level_100.xml", "<Level>" + cards + "</Level>");
+    Restart();
     OpenLevelStart();
     chooseBoth(2);
     PlayLevel();
