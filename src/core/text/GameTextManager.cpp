@@ -19,7 +19,7 @@ std::string Unescape(std::string_view written) {
     if (written.ends_with(' ')) written.remove_suffix(1);
     std::string text(written);
     for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at))
-        text.replace(at, 2, "\n");
+        text.replace(at, 2, 1, '\n');
     return text;
 }
 
