@@ -7,8 +7,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 # Option structs are filled by name and leave the rest at their defaults.
 add_compile_options(-Wall -Wextra -Wshadow -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
-    # g++ 12 raises this one inside std::string's own operator+.
-    add_compile_options(-Wno-restrict)
+    # g++ 12 raises these falsely inside std::string's own insert and replace, the second only when it optimises.
+    add_compile_options(-Wno-restrict $<$<CONFIG:Release>:-Wno-stringop-overflow>)
 endif()
 
 set(common_headers
