@@ -1,5 +1,4 @@
 #include "board/GameBoard.h"
-#include "board/markers/RopeBridge.h"
 #include "board/markers/RopeMarker.h"
 #include "core/Game.h"
 #include "platform/animation/Animator.h"
@@ -56,11 +55,9 @@ void FlyCardAfterRocketCollision(Card& card) {
     card.StartTumble(kFallTime, 0);
     TweenAlongPath(card.GetNode(), FallPath(card.GetNode().Position()), kFallTime).WithEase(Ease::InSine);
 
-    const Ref<RopeMarker> tied = card.GetSpecialMarkerComponent<RopeMarker>();
-    if (tied && tied->GetRopeBridge()) tied->GetRopeBridge()->MoveRopeAlpha(1, 0, kFallTime / 2, kFallTime / 2);
-    TweenAlpha(card.GetGroup(), 0, kFallTime / 2).After(kFallTime / 2).OnComplete(card, [&card, tied] {
-        if (tied) tied->DestroyRope();
-        card.GetNode().DestroyImmediately();
+    TweenAlpha(card.GetGroup(), 0, kFallTime / 2).After(kFallTime / 2).OnComplete(card, [fallen = Ref(card)] {
+        if (auto* tied = fallen->GetSpecialMarkerComponent<RopeMarker>()) tied->DestroyRope();
+        fallen->GetNode().DestroyImmediately();
     });
 }
 
@@ -138,15 +135,16 @@ void GameBoard::LaunchRocket(CardLocker& rocket) {
     rocket.GetNode().Get<Animator>()->Play("fly");
     PlaySound("boosters/rocket_start");
 
-    const auto climb = [this, &rocket](float y) {
-        rocket.GetNode().SetGlobalY(y);
-        UpdateFlyRocket(rocket);
+    const auto climb = [this, fired = Ref(rocket)](float y) {
+        fired->GetNode().SetGlobalY(y);
+        UpdateFlyRocket(*fired);
     };
     TweenValue(rocket, rocket.GetNode().Position().y, Screen::Size().y + kClimbMargin, kClimbTime, climb)
         .WithEase(Ease::OutExpo)
-        .OnComplete(rocket, [this, &rocket] {
-            rocket.Hide(false);
-            RemoveCardLocker(rocket, true);
+        .OnComplete(rocket, [this, spent = Ref(rocket)] {
+            // Or a tall board's next scroll would bring it back into view.
+            spent->Hide(false);
+            RemoveCardLocker(*spent, true);
         });
     DelayedCall(Level(), kBusyClimbTime, [this] {
         _onFlyRocket = false;

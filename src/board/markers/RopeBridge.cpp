@@ -7,6 +7,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Group.h"
+#include "platform/ui/Image.h"
 
 namespace lake {
 
@@ -19,6 +20,12 @@ constexpr float kSlack = 1.1f;
 constexpr float kTightShare = 0.1f;
 constexpr float kLengthChangeTime = 0.2f;
 constexpr float kFarMove = 10;
+
+/// Each end fades with its card, as when that is out of sight on a tall board or knocked off.
+float AlphaOfCardAt(const Node& point) {
+    const Card* card = point.GetInParents<Card>();
+    return card ? card->GetGroup().Alpha : 1;
+}
 
 }  // namespace
 
@@ -97,10 +104,10 @@ void RopeBridge::OnLateFrame() {
     if (!IsTied()) return;
     const Vec2 start = _startPoint->Position();
     const Vec2 end = _endPoint->Position();
-    const bool movedFar = glm::distance(_ropeCircle1->Position(), start) > kFarMove ||
-                          glm::distance(_ropeCircle2->Position(), end) > kFarMove;
-    _ropeCircle1->SetPosition(start);
-    _ropeCircle2->SetPosition(end);
+    const bool movedFar = glm::distance(_ropeCircle1->GetNode().Position(), start) > kFarMove ||
+                          glm::distance(_ropeCircle2->GetNode().Position(), end) > kFarMove;
+    _ropeCircle1->GetNode().SetPosition(start);
+    _ropeCircle2->GetNode().SetPosition(end);
     if (_canSimulateOnLateUpdate && movedFar) Simulate(Time::Delta());
     DrawRope();
 }
@@ -140,6 +147,9 @@ void RopeBridge::DrawRope() {
     _lineRenderer->Width = _lineWidth;
     _lineRenderer->Points.clear();
     for (const RopeSegment& point : _ropeSegments) _lineRenderer->Points.push_back(point.posNow);
+
+    _lineRenderer->StartColor.a = _ropeCircle1->Tint.a = AlphaOfCardAt(*_startPoint);
+    _lineRenderer->EndColor.a = _ropeCircle2->Tint.a = AlphaOfCardAt(*_endPoint);
 }
 
 }  // namespace lake

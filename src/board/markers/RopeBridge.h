@@ -10,6 +10,7 @@ namespace lake {
 
 class Canvas;
 class Group;
+class Image;
 class Line;
 
 /// The rope between two tied cards: a chain of points under gravity, drawn as a line with a knot at each end.
@@ -50,8 +51,8 @@ private:
     Ref<Line> _lineRenderer;
     Ref<Canvas> _canvas;
     Ref<Group> _canvasGroup;
-    Ref<Node> _ropeCircle1;
-    Ref<Node> _ropeCircle2;
+    Ref<Image> _ropeCircle1;
+    Ref<Image> _ropeCircle2;
     float _lineWidth = 15;
     /// Allows one more step in a frame in which an end has moved far.
     bool _canSimulateOnLateUpdate = false;

@@ -57,6 +57,13 @@ TEST_F(BoostersTest, TheMagnetLeavesAMoveWithTheRightFace) {
     }
 }
 
+TEST_F(BoostersTest, TheMagnetsMovesCloseNoShuttersAndCostABombNothing) {
+    DealRow({"5_hearts", "6_hearts", "7_hearts", "8_hearts", "random_card_open_close"},
+            {{"random_card_bomb", 540, 700, 1}}, [] { Board().NeedMagnetOnStart = true; });
+    EXPECT_TRUE(Board().IsInPlay());
+    EXPECT_TRUE(CardOfKind(CardTypes::OpenClose).GetCardMarker()->Opened());
+}
+
 TEST_F(BoostersTest, TheRocketTakesUncoveredCardsAndWholeRopesButNoGuardedCard) {
     DealRocketColumn({{"random_card_rope_1", 540, 1050},
                       {"random_card_rope_1", 150, 1050},
@@ -81,6 +88,26 @@ TEST_F(BoostersTest, TheRocketPassesACardThatWasPlayedDuringItsClimbAndWinsWithT
     TapCard("card_black", 3);
     EXPECT_EQ(OpenName(), "card_black");
     EXPECT_TRUE(IsWon());
+}
+
+TEST_F(BoostersTest, ATallBoardScrollsWhenARocketAPairingOrACombinationLeavesNoCardInSight) {
+    const TestCard farAbove{"card_red", 900, -600};
+    const auto expectInSight = [this](const char* after) {
+        Wait(5);
+        EXPECT_TRUE(Board().IsCardAvailable(CardNamed("card_red"))) << after;
+    };
+
+    DealRow({"card_key", "card_lock"}, {farAbove});
+    TapCard("card_key");
+    expectInSight("a pairing");
+
+    DealRow({"random_card_combination_2", "5_hearts"}, {farAbove});
+    TapCard("5_hearts");
+    expectInSight("a combination");
+
+    DealRocketColumn({farAbove});
+    TapRocket();
+    expectInSight("a rocket");
 }
 
 }  // namespace

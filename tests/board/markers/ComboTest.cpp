@@ -1,5 +1,8 @@
 #include "board/combo/ComboView.h"
 #include "board/markers/SpecialCardsTest.h"
+#include "live/battlepass/BattlePass.h"
+#include "live/battlepass/BattlePassBox.h"
+#include "live/common/LiveEvents.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Node.h"
 
@@ -40,6 +43,14 @@ TEST_F(ComboTest, RunsOfSixFiveAndFourPayCardsAndThenJokersDoubledForOneColor) {
     PlayColors("bbbb");
     EXPECT_EQ(JokersInPile(), 2);
     EXPECT_EQ(Combo().CurrentComboSteps(), 4);
+}
+
+TEST_F(ComboTest, EachPrizeSendsThePassItsKeyDoubledWithThePrize) {
+    Player = ProfileAtLevel(60);
+    Deal("boosters", [] { Profile().GenerateBattlePassInfo(); });
+    Board().CheatMode = true;
+    PlayColors("rrrrrrbbbbr");
+    EXPECT_EQ(CurrentBattlePass().BattlePassBox->CollectedProgressInLevel, 3);
 }
 
 TEST_F(ComboTest, UndoGivesTheRunBackButNeverAPrize) {

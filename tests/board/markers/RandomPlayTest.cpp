@@ -31,6 +31,8 @@ protected:
     }
 
     static void ExpectPlayableAtRest() {
+        const auto isInSight = [](const auto& card) { return Board().CheckCardWithinSightOf(*card); };
+        EXPECT_TRUE(!Board().IsTallBoard() || std::ranges::any_of(Board().AllCards(), isInSight));
         EXPECT_TRUE(Piles().Active && !Board().OnUndoAction());
         EXPECT_TRUE(Piles().CardsCount() > 0 || CanTap("ButtonEndTurn"));
         if (const Card* open = Piles().OpenedDeckCard()) {
@@ -43,6 +45,8 @@ protected:
             EXPECT_TRUE(card->GetNode().IsActive()) << card->ImageStr;
             if (Board().IsCardAvailable(*card)) {
                 EXPECT_TRUE(card->Opened && card->UpperCard) << card->ImageStr;
+            } else {
+                EXPECT_FALSE(card->Opened && card->GetCardMarker()) << card->ImageStr << " is covered, but acts";
             }
         }
     }
@@ -63,7 +67,7 @@ TEST_P(RandomPlayTest, NoCardIsLostOrDoubledAndTheBoardStaysPlayable) {
     constexpr int kBursts = 25;
     constexpr int kActionsInBurst = 12;
     const auto chooseBoosters = [] {
-        if (GetParam() != std::string_view("boosters")) return;
+        if (!std::set<std::string_view>{"boosters", "medley", "tall_medley"}.contains(GetParam())) return;
         Board().NeedMagnetOnStart = Board().NeedRocketOnStart = Board().NeedShieldOnStart = true;
     };
 
@@ -85,7 +89,7 @@ TEST_P(RandomPlayTest, NoCardIsLostOrDoubledAndTheBoardStaysPlayable) {
 
 INSTANTIATE_TEST_SUITE_P(SpecialCards, RandomPlayTest,
                          testing::Values("up_down", "open_close", "adding", "lock_and_key", "rope", "victim", "bomb",
-                                         "combination", "boosters"),
+                                         "combination", "boosters", "medley", "tall_medley"),
                          [](const auto& level) { return std::string(level.param); });
 
 }  // namespace
