@@ -125,8 +125,8 @@ void GameBoard::FlyBoosterRocketAction(CardLocker& rocket) {
     node.Get<Animator>()->Play("start_fly");
     const float padY = _gameBottomHud->Position().y + (_gameBottomHud->Size().y + node.WorldSize().y) / 2;
     TweenAngle(node, 0, kDropTime).WithEase(Ease::OutExpo);
-    TweenMoveY(node, padY, kDropTime).WithEase(Ease::OutExpo).OnComplete(rocket, [this, &rocket] {
-        LaunchRocket(rocket);
+    TweenMoveY(node, padY, kDropTime).WithEase(Ease::OutExpo).OnComplete(rocket, [this, fired = Ref(rocket)] {
+        LaunchRocket(*fired);
     });
 }
 
