@@ -107,7 +107,8 @@ TEST_F(TimersTest, TheNextSeasonComesAFullWaitAfterThePlayerHasSeenTheEnd) {
     EXPECT_EQ(season._remainingActiveTime, BattlePassInfo::_timeActive);
     EXPECT_EQ(season._currentProgress, 0);
     EXPECT_THAT(season._receivedRewardIds, testing::ElementsAre("0_Pay"));
-    EXPECT_EQ(user.UnlimFreeLevelStart, kHour);
+    // The opening hour, and the ten minutes that the old season's 30 keys had earned but not claimed.
+    EXPECT_EQ(user.UnlimFreeLevelStart, kHour + 600);
 }
 
 TEST_F(TimersTest, APlayerIsShortOfCoinsBelowFourLaunches) {
