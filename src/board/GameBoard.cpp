@@ -143,7 +143,7 @@ void GameBoard::ClearBoard(bool fromTest) {
     _levelLost = false;
     _winAwaitsDialog = false;
     _runningUndoSteps = 0;
-    _onUndoPair = false;
+    _undoBlocksTaps = false;
 }
 
 bool GameBoard::IsInPlay() const {

@@ -394,8 +394,8 @@ private:
     float _ignoreLeftTimeForUndo = 0;
     /// One press may take back two records.
     int _runningUndoSteps = 0;
-    /// A rope card is coming back, and no tap may part it from its partner.
-    bool _onUndoPair = false;
+    /// A move now would part a returning rope card from its partner, or scroll a tall board away under the card.
+    bool _undoBlocksTaps = false;
     bool _undoEnabled = true;
     bool _undoButtonShown = true;
 

@@ -50,7 +50,7 @@ void FocusAvailableMove(Card& card) {
 // --- Taps ---
 
 bool GameBoard::CheckClickOnCard() {
-    if (ActionMagnet || _onUndoPair) return false;
+    if (ActionMagnet || _undoBlocksTaps) return false;
     const Node* hit = GetClickedNearestObj();
     if (!hit) return false;
     if (auto* card = hit->Get<Card>()) return ClickOnCard(*card);

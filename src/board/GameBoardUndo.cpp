@@ -145,7 +145,7 @@ void GameBoard::MakeUndo(const UndoCardInfo& undoCardInfo) {
 Callback<> GameBoard::EndOfUndoStep(float deckDelay) {
     return {Level(), [this, deckDelay] {
                 if (--_runningUndoSteps > 0) return;
-                _onUndoPair = false;
+                _undoBlocksTaps = false;
                 DelayedCall(Level(), deckDelay, [this] { _deck->Active = true; });
             }};
 }
@@ -180,7 +180,7 @@ void GameBoard::UndoMove(const UndoCardInfo& record) {
     card.OnFlyAction = true;
     card.IgnoreLeftTime = kSettleTime;
     _allCards.emplace_back(card);
-    _onUndoPair = _onUndoPair || PairOf(card);
+    _undoBlocksTaps = _sliderScreenEnabled || PairOf(card);
     for (const Ref<Card>& covered : record._overlapCards) {
         if (covered) covered->IgnoreLeftTime = kSettleTime;
     }
