@@ -133,7 +133,7 @@ void GameBoard::UpdateCardAfterMoveCardLayer() {
         }
         if (card.Opened && !card.OnCloseAction && !IsCardAvailable(card)) card.CloseCard();
     });
-    OpenUpperCards({.needSkipOnFly = true});
+    OpenUpperCards({});
     CheckTopCardWithinSightOf();
 }
 
@@ -160,9 +160,11 @@ bool GameBoard::IsCardWithinSightOf(const Card& card) const {
 }
 
 bool GameBoard::CheckCardWithinSightOf(const Card& card) const {
-    return IsCardWithinSightOf(card) && std::ranges::all_of(GetTouchingCards(card), [&](const Ref<Card>& other) {
-               return IsCardWithinSightOf(*other) || other->GetNode().SiblingIndex() < card.GetNode().SiblingIndex();
-           });
+    const auto hidesIt = [&](const Ref<Card>& other) {
+        const bool liesOnIt = !other->OnFlyAction && other->GetNode().SiblingIndex() > card.GetNode().SiblingIndex();
+        return liesOnIt && !IsCardWithinSightOf(*other);
+    };
+    return IsCardWithinSightOf(card) && std::ranges::none_of(GetTouchingCards(card), hidesIt);
 }
 
 }  // namespace lake
