@@ -1,6 +1,8 @@
 #include <functional>
 
 #include "platform/scene/Bindings.h"
+#include "platform/scene/Time.h"
+#include "platform/tween/Tween.h"
 #include "support/EngineTest.h"
 
 namespace lake {
@@ -16,9 +18,11 @@ class Probe final : public Component {
 public:
     std::string Heard;
     std::function<void()> EachFrame;
+    std::function<void()> WhenDestroyed;
     Ref<Node> Target;
     std::vector<Ref<Node>> Items;
     int Count = 0;
+    int FixedSteps = 0;
     bool WasBoundWhenCreated = false;
 
 private:
@@ -36,12 +40,16 @@ private:
     void OnEnable() override { Heard += "enable "; }
     void OnDisable() override { Heard += "disable "; }
     void OnFirstFrame() override { Heard += "first "; }
+    void OnFixedStep() override { ++FixedSteps; }
     void OnFrame() override {
         Heard += "frame ";
         if (EachFrame) EachFrame();
     }
     void OnLateFrame() override { Heard += "late "; }
-    void OnDestroy() override { Heard += "destroy "; }
+    void OnDestroy() override {
+        Heard += "destroy ";
+        if (WhenDestroyed) WhenDestroyed();
+    }
 
     bool _disablesItself = false;
 };
@@ -75,6 +83,44 @@ TEST_F(SceneTest, ComponentsHearTheirLifeInOrder) {
     EXPECT_FALSE(ref);
     EXPECT_EQ(Scene().ChildCount(), 0);
     EXPECT_EQ(probe.Heard, "create enable first frame late disable enable frame late disable destroy ");
+}
+
+TEST_F(SceneTest, TweensRunBetweenTheUpdatesAndDestructionComesLast) {
+    Start();
+    Probe& probe = Scene().AddChild("Probe").Add<Probe>();
+    probe.Heard.clear();
+    probe.EachFrame = [&] {
+        probe.GetNode().Destroy();
+        DelayedCall(probe, 0, [&] { probe.Heard += "tween "; });
+    };
+    std::string heard;
+    Probe& witness = probe.GetNode().Add<Probe>();
+    witness.WhenDestroyed = [&] { heard = probe.Heard; };
+    RunFrames(1);
+    EXPECT_EQ(heard, "first frame tween late disable destroy ");
+}
+
+TEST_F(SceneTest, FixedStepsComeFiftyASecondOfScaledTimeAtAnyFrameRate) {
+    Start();
+    Probe& probe = Scene().AddChild("Probe").Add<Probe>();
+    RunFrames(1);
+    for (const auto& [frames, scale] : {std::pair{10, 1.f}, {60, 1.f}, {144, 1.f}, {60, 4.f}}) {
+        probe.FixedSteps = 0;
+        Time::SetScale(scale);
+        RunFrames(frames, 1.f / static_cast<float>(frames));
+        EXPECT_NEAR(probe.FixedSteps, 50 * scale, 1) << frames << " frames";
+    }
+}
+
+TEST_F(SceneTest, AChildTakesThePlaceItIsGivenAndTheOthersKeepTheirOrder) {
+    Start();
+    for (const char* name : {"A", "B", "C", "D"}) Scene().AddChild(name);
+    for (const auto& [place, expected] : {std::pair{2, "BCAD"}, {99, "BCDA"}, {1, "BACD"}, {-1, "ABCD"}}) {
+        Scene().Find("A")->SetSiblingIndex(place);
+        std::string order;
+        for (const Node* child : Scene().Children()) order += child->Name;
+        EXPECT_EQ(order, expected);
+    }
 }
 
 TEST_F(SceneTest, AFrameSurvivesNodesThatComeAndGoInsideIt) {

@@ -22,6 +22,18 @@ TEST_F(TweenTest, ADelayedTweenStartsFromWhereItsObjectThenIsAndLandsExactly) {
     EXPECT_FALSE(tween);
 }
 
+TEST_F(TweenTest, OfTwoOnOnePropertyTheYoungerShowsAndBothComplete) {
+    Node& node = Scene().AddChild("Node");
+    int completions = 0;
+    TweenMoveLocalX(node, 100, 2).OnComplete(node, [&] { ++completions; });
+    TweenMoveLocalX(node, -100, 1).OnComplete(node, [&] { ++completions; });
+    RunFrames(1, 1);
+    EXPECT_EQ(node.LocalPosition().x, -100);
+    RunFrames(1, 1);
+    EXPECT_EQ(node.LocalPosition().x, 100);
+    EXPECT_EQ(completions, 2);
+}
+
 TEST_F(TweenTest, ADelayOfZeroFiresAtTheNextStepAndNeverInline) {
     int calls = 0;
     DelayedCall(Scene(), 0, [&] {
