@@ -86,6 +86,7 @@ void MainController::Init(const GameOptions& options) {
     AnalyticsRealization::Init();
     _tournamentController->Load();
     LoadProfile();
+    Engine::Get().TimeSkipped.Add(*this, [this](double seconds) { _user->UpdateTime(seconds, true); });
     _localNotificationsController = std::make_unique<LocalNotificationsController>();
 }
 

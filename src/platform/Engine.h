@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/base/Callback.h"
 #include "platform/base/Current.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Templates.h"
@@ -35,6 +36,9 @@ public:
     static Services& GetServices() { return Get()._services; }
 
     void RunFrame(float seconds);
+    /// Whoever runs the engine tells of seconds that passed with focus and that no frame will cover: a stall, or
+    /// the machine's sleep.
+    Signal<double> TimeSkipped;
 
     [[nodiscard]] bool HasFocus() const { return _hasFocus; }
     /// No frame runs while the focus is away.

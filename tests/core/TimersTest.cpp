@@ -1,3 +1,4 @@
+#include "platform/Engine.h"
 #include "support/GameTest.h"
 
 namespace lake {
@@ -36,9 +37,14 @@ TEST_F(TimersTest, EveryStretchOfTimeArrivesExactlyOnce) {
     const auto comeBack = [this] { Game().SetFocus(true); };
     const auto frame = [this] { Game().RunFrame(); };
     const auto restart = [this] { Restart(kHour); };
+    const auto sleep = [this] {
+        Game().Away(kHour);
+        Engine::Get().TimeSkipped.Emit(kHour);
+    };
     const std::map<std::string, std::vector<std::function<void()>>> stories{
         {"a restart", {restart}},
         {"a focus loss", {leave, comeBack}},
+        {"the machine sleeping while the game has focus", {sleep}},
         {"quitting in the background", {leave, restart}},
         {"quitting at the return", {leave, comeBack, frame, restart}},
         {"leaving again at once", {leave, comeBack, frame, leave, comeBack}},

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "platform/Engine.h"
+#include "platform/desktop/Clocks.h"
 #include "platform/desktop/SdlGraphicsDevice.h"
 #include "platform/desktop/WindowInput.h"
 #include "platform/render/Renderer.h"
@@ -149,6 +150,8 @@ void DesktopWindow::Run(Engine& engine) {
 
     auto lastFrame = FrameClock::now() - kFramePeriod;
     auto nextFrame = FrameClock::now();
+    // Unlike the frame clock, the boot clock runs on while the machine sleeps.
+    int64_t lastTurn = ReadSystemTimes().sinceBoot;
     while (!engine.IsQuitRequested()) {
         if (engine.HasFocus()) {
             std::this_thread::sleep_until(nextFrame);
@@ -157,6 +160,10 @@ void DesktopWindow::Run(Engine& engine) {
             Engine::GetServices().Poll();
             lastFrame = FrameClock::now() - kFramePeriod;
         }
+        const int64_t turn = ReadSystemTimes().sinceBoot;
+        const double skipped = static_cast<double>(turn - std::exchange(lastTurn, turn)) / kWallSecond - kLongestFrame;
+        if (engine.HasFocus() && skipped > 0) engine.TimeSkipped.Emit(skipped);
+
         for (SDL_Event event; SDL_PollEvent(&event);) state.Handle(event, engine);
         state.ShowIconOnceRead();
 
