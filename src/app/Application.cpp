@@ -9,6 +9,7 @@
 #include "meta/MetaComponents.h"
 #include "platform/scene/World.h"
 #include "shop/ShopComponents.h"
+#include "tutorial/TutorialComponents.h"
 
 namespace lake {
 
@@ -19,6 +20,7 @@ ComponentRegistry MakeComponentRegistry() {
     RegisterMarkersComponents(registry);
     RegisterLevelFlowComponents(registry);
     RegisterMetaComponents(registry);
+    RegisterTutorialComponents(registry);
     RegisterLiveComponents(registry);
     RegisterShopComponents(registry);
     return registry;

@@ -273,14 +273,17 @@ void GameBoard::UpdatePlayState() {
     if (std::exchange(_winAwaitsDialog, false)) return CheckWinState();
     _comboController->Update();
     if (!_onBoardCompleted) OnBoardCompleted();
+    // One that was chosen while a dialog was still closing has set its locks already, and can't wait for a move.
+    if (!ActionMagnet) TryCreateTutorial();
     if (Input::PointerWentDown() && !CheckClickOnCard()) _deck->CheckClickOnDeck();
 }
 
 void GameBoard::OnBoardCompleted() {
     _onBoardCompleted = true;
     if (_sliderScreenEnabled) ShowLimitersAfterLoadBoard();
-    TryCreateTutorial();
-    CreateMagnetWhenReady();
+    Dialog* tutorial = TryCreateTutorial() ? Dialogs().GetDialogByType(DialogType::Tutorial) : nullptr;
+    if (!tutorial) return CreateMagnetWhenReady();
+    tutorial->OnCloseCompleteAction.Add(Level(), [this] { CreateMagnetWhenReady(); });
 }
 
 }  // namespace lake

@@ -11,6 +11,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/Time.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialDialog.h"
 
 namespace lake {
 
@@ -51,6 +53,7 @@ void FocusAvailableMove(Card& card) {
 
 bool GameBoard::CheckClickOnCard() {
     if (ActionMagnet || _undoBlocksTaps) return false;
+    if (const auto* tutorial = TutorialDialog::Playing(); tutorial && !tutorial->IsStepCompleted()) return false;
     const Node* hit = GetClickedNearestObj();
     if (!hit) return false;
     if (auto* card = hit->Get<Card>()) return ClickOnCard(*card);
@@ -85,6 +88,7 @@ bool GameBoard::ClickOnCard(Card& card) {
         card.ClickOnNotUpperCard();
     } else if (IsCardAvailable(card, {.needSkipOnOpen = true})) {
         card.MakeClickOnCard();
+        TutorialDialog::ReportTapOn(card.GetNode());
     }
     return true;
 }
@@ -95,7 +99,10 @@ bool GameBoard::ClickOnLocker(CardLocker& locker) {
         locker.MakeClickOnUnavailable();
         return false;
     }
+    // Unlike the cards it has no lock, so it waits while a tutorial is about something else.
+    if (TutorialDialog::Playing() && Tutorials()->ObjectForInteraction != &locker.GetNode()) return true;
     locker.MakeClickAction();
+    TutorialDialog::ReportTapOn(locker.GetNode());
     return true;
 }
 

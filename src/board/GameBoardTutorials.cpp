@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
+#include "tutorial/TutorialDialogEditorInfo.h"
 
 namespace lake {
 
@@ -17,12 +18,12 @@ constexpr int kFirstLevelWithJoker = 3;
 
 // --- Which tutorial opens, and when ---
 
-const TutorialInfo* GameBoard::FindTutorial(std::string_view /*name*/) {
-    return nullptr;
+const TutorialInfo* GameBoard::FindTutorial(std::string_view name) {
+    return Main().TutorialDlgData().GetTutorialByName(name);
 }
 
 void GameBoard::TryLoadTutorials() {
-    _tutorialInfos.clear();
+    _tutorialInfos = Main().TutorialDlgData().GetTutorialInfos(NameBoard::GameBoard, Profile().CurrentLevelId);
 }
 
 void GameBoard::QueueTutorialByName(std::string_view name) {
@@ -32,6 +33,8 @@ void GameBoard::QueueTutorialByName(std::string_view name) {
 
 void GameBoard::CheckNeedNextTutorialDialog() {
     _currentTutorialDlgInfo = nullptr;
+    // Its twin may have been played since it was queued.
+    std::erase_if(_tutorialInfos, [](const TutorialInfo* info) { return info->IsRetired(); });
     if (_tutorialInfos.empty()) return;
     _currentTutorialDlgInfo = _tutorialInfos.front();
     _tutorialInfos.erase(_tutorialInfos.begin());
@@ -43,21 +46,32 @@ void GameBoard::CheckNeedTutorialByName(std::string_view name) {
     if (_currentTutorialDlgInfo) InitPrimaryStepsBeforeLoadBoard();
 }
 
-void GameBoard::InitPrimaryStepsBeforeLoadBoard() {}
+void GameBoard::InitPrimaryStepsBeforeLoadBoard() {
+    if (IsLevelTesterRunning()) return;
+    const TutorialInfo& info = *_currentTutorialDlgInfo;
+    EnableLockDeck(info.NeedEnableLockDeckTheFirstStep());
+    SetStateOptions(info.NeedEnableOptionsTheFirstStep());
+    SetStateComboBar(info.NeedEnableComboBarTheFirstStep());
+    SetStateJoker(info.NeedEnableJokerTheFirstStep());
+    SetStateUndo(info.NeedEnableUndoTheFirstStep());
+}
 
 bool GameBoard::TryCreateTutorial() {
     if (!_currentTutorialDlgInfo || Dialogs().CountDialogs() > 0) return false;
-    _currentTutorialDlgInfo = nullptr;
+    if (!IsInPlay() || GetCountValidCard() == 0 || _magnet) return false;
+    Dialogs().StartTutorialDialog(*std::exchange(_currentTutorialDlgInfo, nullptr));
     return true;
 }
 
 bool GameBoard::StartTutorialByName(std::string_view name) {
     const TutorialInfo* info = FindTutorial(name);
+    if (info) Dialogs().StartTutorialDialog(*info);
     return info != nullptr;
 }
 
 void GameBoard::CheckNeedShowTutorialIfNotAvailableMoves(bool isAllPatActive) {
-    if (_allCards.empty() || CheckAvailableMoves(true, true)) return;
+    // The magnet sees to it that its last card leaves a move.
+    if (_allCards.empty() || ActionMagnet || CheckAvailableMoves(true, true)) return;
     if (CheckAvailableMoves(true, false)) {
         // Only a joker on the board can be played.
         if (!_currentTutorialDlgInfo && GetCardObjectByName(kJokerName, true))

@@ -8,6 +8,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
+#include "tutorial/TutorialController.h"
 
 namespace lake {
 
@@ -23,6 +24,7 @@ constexpr float kCoverDelay = 0.1f;
 constexpr float kCloseInterval = 0.05f;
 constexpr float kDeckRestTime = 0.25f;
 constexpr float kButtonSlideTime = 0.3f;
+constexpr float kTutorialButtonDelay = 0.5f;
 
 Card* PairOf(const Card& card) {
     const CardMarker* marker = card.GetCardMarker();
@@ -262,7 +264,13 @@ void GameBoard::SetUndoButtonActive(bool isActive, bool needTween) {
 }
 
 void GameBoard::HideUndoButtonAfterLastUndo() {
-    SetUndoButtonActive(false, true);
+    if (!Tutorials()->IsPlaying("missed_move")) return SetUndoButtonActive(false, true);
+    // The player sees the button that they were shown at work before it goes.
+    _buttonUndo->SetInteractive(false);
+    DelayedCall(Level(), kTutorialButtonDelay, [this] {
+        _buttonUndo->SetInteractive(true);
+        if (_undoController.UndoCardsCount() == 0) SetUndoButtonActive(false, true);
+    });
 }
 
 }  // namespace lake

@@ -12,6 +12,7 @@
 #include "core/services/AnalyticsRealization.h"
 #include "core/services/LocalNotificationsController.h"
 #include "core/services/RemoteController.h"
+#include "core/settings/DataFile.h"
 #include "live/tournament/TournamentController.h"
 #include "meta/carousel/ScrollScreen.h"
 #include "meta/generator/GeneratorCoins.h"
@@ -24,6 +25,8 @@
 #include "platform/scene/World.h"
 #include "platform/services/Services.h"
 #include "shop/StoreOfferData.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialDialogEditorInfo.h"
 
 namespace lake {
 namespace {
@@ -59,6 +62,7 @@ void MainController::Bind(Bindings& bindings) {
     bindings.Own(_gameTextManager);
     bindings.Own(_gameResources);
     bindings.Own(_adsManager);
+    bindings.Own(_tutorialController);
     bindings.Own(_tournamentController);
     bindings.Link("sceneController", _sceneController);
     bindings.Link("soundManager", _soundManager);
@@ -72,6 +76,7 @@ void MainController::OnCreate() {
     _gameSettings = GameSettings::Load();
     _gameSettings.GameWidth = static_cast<int>(Screen::Size().x);
     _gameSettings.GameHeight = static_cast<int>(Screen::Size().y);
+    _tutorialDialogData = std::make_shared<TutorialDialogEditorInfo>(LoadDataFile(TutorialDialogEditorInfo::kPath));
     _storeOfferData = std::make_shared<StoreOfferData>();
     _storeOfferData->Init();
 }

@@ -14,6 +14,7 @@
 #include "platform/scene/Bindings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "tutorial/TutorialDialogEditorInfo.h"
 
 namespace lake {
 
@@ -117,6 +118,11 @@ void LevelStartDialog::CheckNeedShowTutorialDialog() {
     if (lesson == kLessons.end()) return;
     // The badge keeps its lock until the tutorial takes that off.
     if (lesson->booster) BoosterButton(*lesson->booster).GetItemCountView().NeedUpdateLabelPrice = false;
+
+    const TutorialInfo* info = Main().TutorialDlgData().GetTutorialByName(lesson->name);
+    if (!info) return;
+    if (!lesson->booster) Profile().SetFlag(info->ToString());
+    Dialogs().StartTutorialDialog(*info);
 }
 
 void LevelStartDialog::InitAdsBottomIfNeed() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "drive/AutoPlayer.h"
 #include "drive/Driver.h"
 #include "drive/GameState.h"
 #include "drive/ScreenState.h"
@@ -124,13 +125,21 @@ Answer Shot(Driver& driver, const Arguments& arguments) {
     return driver.Shot(arguments.text) ? Ok() : Failure("can't write " + arguments.text);
 }
 
+Answer Auto(Driver& driver, const Arguments& arguments) {
+    int level = 0;
+    AutoPlayer player(driver);
+    if (arguments.text.empty()) return Ok().Set("tapped", player.Step());
+    if (!Parse(arguments.text, level)) return std::nullopt;
+    return player.PlayToLevel(level) ? Ok() : Failure("the player got stuck");
+}
+
 struct Command {
     std::string_view name;
     std::string_view usage;
     Answer (*run)(Driver&, const Arguments&);
 };
 
-constexpr std::array<Command, 11> kCommands{{
+constexpr std::array<Command, 12> kCommands{{
     {"wait", "wait SECONDS", Wait},
     {"away", "away SECONDS", Away},
     {"tap", "tap X Y, or tap PATH", Tap},
@@ -138,6 +147,7 @@ constexpr std::array<Command, 11> kCommands{{
     {"type", "type TEXT", Type},
     {"key", "key Escape|Return|Backspace|Delete|Left|Right|Home|End", PressKey},
     {"focus", "focus on|off", Focus},
+    {"auto", "auto, or auto LEVEL", Auto},
     {"get", "get KEY", Get},
     {"shot", "shot FILE", Shot},
     {"state", "state", [](Driver&, const Arguments&) -> Answer { return GameState(); }},

@@ -6,6 +6,9 @@
 #include "drive/ScreenState.h"
 #include "platform/base/Diagnostics.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialDialog.h"
 
 namespace lake {
 
@@ -38,13 +41,22 @@ std::vector<std::string> OpenDialogs() {
     return names;
 }
 
+std::optional<Vec2> HandPoint() {
+    const TutorialDialog* tutorial = TutorialDialog::Playing();
+    const Node* object = Tutorials()->ObjectForInteraction.Get();
+    if (!tutorial || !tutorial->IsStepCompleted() || !object) return std::nullopt;
+    return object->Get<Button>() ? TapPointOf(*object) : object->Position();
+}
+
 Json GameState() {
+    const TutorialInfo* tutorial = Tutorials()->GetTutorialInfo();
+    const std::optional<Vec2> hand = HandPoint();
     Json state = Json::Object({
         {"ok", true},
         {"screen", ScreenName()},
         {"dialogs", Json::ArrayOf(OpenDialogs())},
-        {"tutorial", Json()},
-        {"hand", Json()},
+        {"tutorial", tutorial ? Json(tutorial->Name) : Json()},
+        {"hand", hand ? WithPixels(Json::Object({}), *hand) : Json()},
         {"coins", Profile().Coins()},
         {"stars", Profile().Stars()},
         {"level", Profile().CurrentLevelId},

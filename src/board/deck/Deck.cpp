@@ -9,6 +9,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Button.h"
+#include "tutorial/TutorialController.h"
 
 namespace lake {
 
@@ -139,6 +140,8 @@ void Deck::OnDeckShown(bool needChangeDeckCard) {
     _wasShownDeck = true;
     OnShowDeckComleted.Drain();
     if (needChangeDeckCard) ChangeDeckCard({.needCheckTrueCard = true});
+    // It comes off a pile that the first level's tutorial has greyed.
+    if (Tutorials()->IsPlaying("level_1")) EnableLockOpenCard(false);
 }
 
 Node* Deck::GetUpperCard() const {

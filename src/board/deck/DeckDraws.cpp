@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Node.h"
+#include "tutorial/TutorialDialog.h"
 
 namespace lake {
 
@@ -71,12 +72,12 @@ bool Deck::TakesPresses() const {
 
 void Deck::CheckClickOnDeck() {
     if (!Input::PointerWentDown() || !GetNode().Contains(Input::PointerPosition()) || !TakesPresses()) return;
-    if (ChangeDeckOnlyByClickingOnTopCard) {
-        const Node* top = GetUpperCard();
-        if (!top || !Utility::CheckClickMouseOnObject(*top)) return;
-        ChangeDeckOnlyByClickingOnTopCard = false;
-    }
-    if (IgnoreLeftTime <= 0) ChangeDeckCard(kPlayersDraw);
+    const Node* top = GetUpperCard();
+    if (!top || IgnoreLeftTime > 0) return;
+    if (ChangeDeckOnlyByClickingOnTopCard && !Utility::CheckClickMouseOnObject(*top)) return;
+    ChangeDeckOnlyByClickingOnTopCard = false;
+    ChangeDeckCard(kPlayersDraw);
+    TutorialDialog::ReportTapOn(*top);
 }
 
 void Deck::ChangeDeckCard(const DrawOptions& options) {

@@ -64,7 +64,7 @@ public:
 
     /// First clears away what of the menu the tutorial's first step doesn't want.
     void StartTutorialDialog(const TutorialInfo& info);
-    void StartTutorialDialogAfterBuild(const std::vector<int>& txtIds, const std::string& objName, Callback<> onClose);
+    void StartTutorialDialogAfterBuild(const std::vector<int>& txtIds, Callback<> onClose);
 
 private:
     void Bind(Bindings& bindings) override;

@@ -9,6 +9,7 @@
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Group.h"
+#include "tutorial/TutorialController.h"
 
 namespace lake {
 
@@ -29,7 +30,8 @@ void BaseBoard::OnCreate() {
     Main().Board = this;
 }
 
-void BaseBoard::SetLayersBlocked(bool needBlock, bool /*fromTutorController*/) {
+void BaseBoard::SetLayersBlocked(bool needBlock, bool fromTutorController) {
+    if (Tutorials()->WasInitialized() && !fromTutorController) return;
     for (const Ref<Group>& layer : _blockedLayerByDlg) {
         if (layer) layer->Interactive = !needBlock;
     }

@@ -112,7 +112,10 @@ void BuildObject::UnlockAnim() {
     if (BuildObjectManager::CheckNeedSaveLastBuildAndNewBuildObjects()) Profile().SetLasBuildingObject(BuildKey());
 
     const float length = std::max(GetAnimLength("unhide"), LongestClip(_objectsToHideAfterBuild, "hide"));
-    DelayedCall(*this, length, [this] { OnBuildComplete(); });
+    DelayedCall(*this, length, [this] {
+        if (_textIdAfterBuild.empty()) return OnBuildComplete();
+        Dialogs().StartTutorialDialogAfterBuild(_textIdAfterBuild, {*this, [this] { OnBuildComplete(); }});
+    });
 }
 
 void BuildObject::OnBuildComplete() {

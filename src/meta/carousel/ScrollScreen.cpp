@@ -13,6 +13,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/PointerRouter.h"
+#include "tutorial/TutorialController.h"
 
 namespace lake {
 
@@ -43,7 +44,8 @@ void ScrollScreen::OnFirstFrame() {
     ScreenAt(kMenuId).ShowCompleted();
 }
 
-void ScrollScreen::SetEnable(bool enable, bool /*fromTutorController*/) {
+void ScrollScreen::SetEnable(bool enable, bool fromTutorController) {
+    if (Tutorials()->WasInitialized() && !fromTutorController) return;
     const Ref<GameBoard> level = LevelBoard();
     if (enable && level && (level->IsEnabled() || level->BoardWillBeEnable)) return;
     _enable = enable;

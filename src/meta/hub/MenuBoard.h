@@ -258,6 +258,7 @@ private:
     // --- Tutorials and prompts ---
 
     void LoadTutorialQueue();
+    void EnableGeneratorIcon(bool enable);
     void ApplyFirstTutorialSettings();
     [[nodiscard]] bool NextTutorialWantsGameButtons() const;
     /// The next tutorial, the rate dialog and the more-games dialog, each if its time has come.

@@ -158,6 +158,8 @@ void MenuBoard::OnCompleteStartGameMode() {
     if (Dialog* levelStart = Dialogs().GetDialogByType(DialogType::LevelStart)) {
         levelStart->NeedDestroy = true;
         Dialogs().RemoveDialog(*levelStart, {*this, [this] { SetBackFadeActive(true); }}, true);
+        // The tutorial that led to Play may not have closed yet, and that callback waits for no other dialog.
+        if (Dialogs().CountDialogs() > 0) SetBackFadeActive(true);
     }
     SetEnabled(false);
     LevelBoard()->SetEnabled(true);

@@ -11,6 +11,7 @@
 #include "platform/ui/Group.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tutorial/TutorialDialogEditorInfo.h"
 
 namespace lake {
 
@@ -150,7 +151,14 @@ void MenuBoard::UnlockNextLocation() {
 void MenuBoard::CheckNeedNewLocDialog() {
     _movingToNextLocation = false;
     ReleaseUnusedResources();
-    ShowHud({.needCheckShowGameButton = false});
+    const std::string name = fmt::format("location_{}_completed", Profile().CurrentLocationId - 1);
+    if (const TutorialInfo* info = Main().TutorialDlgData().GetTutorialByName(name))
+        Dialogs().StartTutorialDialog(*info);
+
+    const Callback<> showHud{*this, [this] { ShowHud({.needCheckShowGameButton = false}); }};
+    Dialog* tutorial = Dialogs().GetDialogByType(DialogType::Tutorial);
+    if (!tutorial) return showHud();
+    tutorial->OnCloseCompleteAction.Add(showHud);
 }
 
 // --- The first launch's cut scene ---

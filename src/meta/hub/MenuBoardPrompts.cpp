@@ -1,8 +1,15 @@
+#include <array>
+#include <utility>
+
 #include "core/Game.h"
 #include "core/scenes/SceneController.h"
 #include "core/services/AnalyticsRealization.h"
 #include "meta/carousel/ScrollScreen.h"
+#include "meta/generator/GeneratorCoins.h"
+#include "meta/generator/GeneratorCoinsIcon.h"
 #include "meta/hub/MenuBoard.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialDialogEditorInfo.h"
 
 namespace lake {
 
@@ -29,18 +36,44 @@ void OfferOncePerLevel(DialogType type, int& lastLevelShown) {
     Dialogs().StartDialog(type);
 }
 
+/// The lesson of the first three levels that the player still has to take; null when there is none.
+const TutorialInfo* FindOpeningTutorial(int levelId) {
+    constexpr std::array<std::pair<int, std::string_view>, 4> kLessons{
+        {{1, "first_launch_game"}, {2, "firs_build"}, {3, "build_hotel"}, {3, "generator_coins"}}};
+    for (const auto& [level, name] : kLessons) {
+        const TutorialInfo* info = level == levelId ? Main().TutorialDlgData().GetTutorialByName(name) : nullptr;
+        if (info) return info;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void MenuBoard::LoadTutorialQueue() {
-    _tutorialInfos.clear();
+    const int levelId = Profile().CurrentLevelId;
+    _tutorialInfos = Main().TutorialDlgData().GetTutorialInfos(NameBoard::MenuBoard, levelId);
+    if (const TutorialInfo* opening = FindOpeningTutorial(levelId))
+        _tutorialInfos.insert(_tutorialInfos.begin(), opening);
+    // A tutorial that brings the HUD in must not queue itself.
+    std::erase_if(_tutorialInfos, [](const TutorialInfo* info) { return Tutorials()->IsPlaying(info->Name); });
+    EnableGeneratorIcon(_tutorialInfos.empty());
+}
+
+void MenuBoard::EnableGeneratorIcon(bool enable) {
+    if (_generatorCoins && _generatorCoins->Icon) _generatorCoins->Icon->SetEnable(enable);
 }
 
 bool MenuBoard::NextTutorialWantsGameButtons() const {
-    return _tutorialInfos.empty();
+    return _tutorialInfos.empty() || _tutorialInfos.front()->NeedEnableGameButtonTheFirstStep();
 }
 
 void MenuBoard::ApplyFirstTutorialSettings() {
-    if (_currentTutorialDialogInfo) HideGameButtons(false);
+    if (!_currentTutorialDialogInfo) return;
+    if (!_currentTutorialDialogInfo->NeedEnableMenuHudOnTheFirstStep()) {
+        HideMenuInterface({}, false);
+    } else if (!_currentTutorialDialogInfo->NeedEnableGameButtonTheFirstStep()) {
+        HideGameButtons(false);
+    }
 }
 
 void MenuBoard::CheckNeedPrompts() {
@@ -57,8 +90,13 @@ void MenuBoard::CheckNeedPrompts() {
 }
 
 void MenuBoard::OpenDueDialog() {
-    if (_cutScenePlays || Scenes().FadeAlpha() > 0 || Dialogs().IsHaveActiveDialog()) return;
-    if (std::exchange(_needShowLocationCompleteDlg, false)) StartLocationCompleteDialog();
+    if (_cutScenePlays || Scenes().FadeAlpha() > 0 || Dialogs().CountDialogs() > 0) return;
+    if (const TutorialInfo* due = std::exchange(_currentTutorialDialogInfo, nullptr)) {
+        Dialogs().StartTutorialDialog(*due);
+        EnableGeneratorIcon(true);
+    } else if (std::exchange(_needShowLocationCompleteDlg, false)) {
+        StartLocationCompleteDialog();
+    }
 }
 
 void MenuBoard::CheckNeedSendFirstTutorialStep() {

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lake {
+
+class ComponentRegistry;
+
+void RegisterTutorialComponents(ComponentRegistry& registry);
+
+}  // namespace lake

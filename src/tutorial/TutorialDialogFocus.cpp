@@ -1,0 +1,197 @@
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "board/GameBoard.h"
+#include "board/combo/ComboView.h"
+#include "board/deck/Deck.h"
+#include "core/Game.h"
+#include "meta/hub/MenuBoard.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/Templates.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialDialog.h"
+#include "tutorial/TutorialHand.h"
+#include "tutorial/TutorialPanel.h"
+
+namespace lake {
+
+namespace {
+
+/// While a step waits for its object the player can do nothing, so after this long it is passed over.
+constexpr float kPatience = 3;
+constexpr int kButtonOrderLift = 10;
+/// What was in focus stays bright while the text changes or the dimming goes.
+constexpr float kPutBackDelay = 0.5f;
+
+constexpr float kFirstPulseDelay = 0.5f;
+constexpr float kPulseRest = 3;
+constexpr float kDoubleBeatTime = 0.8f;
+constexpr float kCardSwell = 0.1f;
+constexpr float kButtonSwell = 0.05f;
+
+void SetCardFocusLook(Card& card, bool focused) {
+    if (!card.ForTutorialFocus) return;
+    card.ForTutorialFocus = focused;
+    if (!focused) return card.Anim().SetTrigger(card.Opened ? "card_stay_opened" : "card_stay");
+
+    // A locked card refuses to turn white.
+    const bool isLocked = card.EnabledLockCard();
+    card.SetLocked(false);
+    card.SetAvailableColor(true);
+    card.SetLocked(isLocked);
+    card.Anim().SetTrigger(card.Opened ? "tutorial_opened" : "tutorial");
+}
+
+}  // namespace
+
+void TutorialDialog::UpdateLiftedObjects() {
+    for (const LiftedObject& object : _objectsForFocus) object.KeepLifted();
+    if (Step().NeedSkipByClick) {
+        if (_objectsForFocus.empty() && IsScreenAtRest()) InitObjectsForFocus();
+        return;
+    }
+
+    // Another may take the place of one that was destroyed.
+    if (_objectForInteraction && !_objectForInteraction->GetNode()) ReleaseObjectForInteraction();
+    if (!_objectForInteraction) {
+        if (!IsScreenAtRest()) return;
+        InitObjectForInteraction();
+    }
+    if (_objectForInteraction) _objectForInteraction->KeepLifted();
+
+    _timeWithoutObject = CanTapObjectForInteraction() ? 0 : _timeWithoutObject + Time::Delta();
+    if (_timeWithoutObject < kPatience) return;
+    _leftItsScript = true;
+    GoToNextStep();
+}
+
+bool TutorialDialog::IsScreenAtRest() const {
+    if (!Dialogs().GetDialogsDidntFinishShow().empty() || !Menu()->StayHud()) return false;
+    if (_tutorialInfo.NameBoard == NameBoard::MenuBoard) return true;
+    const GameBoard& board = *LevelBoard();
+    const auto isMoving = [](const Ref<Card>& card) { return card && (card->OnFlyAction || card->OnOpenAction); };
+    const Deck& deck = board.GetDeck();
+    return deck.WasShownDeck() && deck.ChangeDeckCardCompleted() && !isMoving(deck.OpenedDeckCard()) &&
+           std::ranges::none_of(board.AllCards(), isMoving);
+}
+
+void TutorialDialog::OnObjectsLifted() {
+    if (Step().EnableFade) Dialogs().SetFadeActive(true);
+
+    std::vector<Rect> shown;
+    for (const LiftedObject& object : _objectsForFocus) shown.push_back(object.Bounds());
+    if (_objectForInteraction) shown.push_back(_objectForInteraction->Bounds());
+    if (_tutorialHand) shown.push_back(_tutorialHand->GetNode().WorldBounds());
+    _rootBackground->Uncover(shown);
+}
+
+// --- The object to tap ---
+
+void TutorialDialog::InitObjectForInteraction() {
+    Node* object = Tutorials()->GetObjectForInteraction();
+    if (!object || !object->IsActiveInTree()) return;
+    _objectForInteraction.emplace(*object, GetCanvas().Order + kButtonOrderLift);
+    Tutorials()->ObjectForInteraction = object;
+
+    _tapIsReported = object != LevelBoard()->OpenCardOfDeck();
+    if (auto* button = object->Get<Button>()) {
+        button->OnClick(*this, [this] { WasClickOnObjectForInteraction(); });
+        // All other buttons lie under this dialog, which stops their taps.
+        SceneBoard()->SetLayersBlocked(false, true);
+    }
+
+    _scaleObjectForInteraction = object->Scale();
+    PulseObjectForInteraction(kFirstPulseDelay);
+    // It fades out after the dialog has gone.
+    if (Step().EnableHand) _tutorialHand = Instantiate<TutorialHand>(_handTemplate, *GetNode().Parent());
+    if (_tutorialHand) _tutorialHand->SetTarget(object, Step().AngleForHand, Step().ShiftForHand);
+    OnObjectsLifted();
+}
+
+bool TutorialDialog::CanTapObjectForInteraction() const {
+    const Node* object = _objectForInteraction ? _objectForInteraction->GetNode() : nullptr;
+    if (!object || !object->IsActiveInTree()) return false;
+    const auto* button = object->Get<Button>();
+    return !button || button->AnswersTaps();
+}
+
+void TutorialDialog::PulseObjectForInteraction(float delay) {
+    Node& object = *_objectForInteraction->GetNode();
+    const float swell = object.Get<Card>() ? kCardSwell : kButtonSwell;
+    _scaleTween = TweenValue(object, 0, 2, kDoubleBeatTime,
+                             [pulsing = Ref(object), rest = _scaleObjectForInteraction, swell](float beats) {
+                                 pulsing->SetScale(rest * (1 + swell * 2 * std::abs(beats - std::round(beats))));
+                             });
+    _scaleTween.After(delay).OnComplete(*this, [this] { PulseObjectForInteraction(kPulseRest); });
+}
+
+void TutorialDialog::WasClickOnObjectForInteraction() {
+    if (_objectForInteraction) GoToNextStep();
+}
+
+void TutorialDialog::ReportTapOn(const Node& piece) {
+    TutorialDialog* dialog = Playing();
+    if (dialog && Tutorials()->ObjectForInteraction == &piece) dialog->WasClickOnObjectForInteraction();
+}
+
+void TutorialDialog::ReleaseObjectForInteraction() {
+    const std::optional<LiftedObject> lifted = std::exchange(_objectForInteraction, std::nullopt);
+    if (!lifted) return;
+    Tutorials()->ObjectForInteraction = nullptr;
+    _tapIsReported = false;
+    _mouseOverFocusObject = false;
+    _scaleTween.Cancel();
+    if (const Ref<TutorialHand> hand = std::exchange(_tutorialHand, nullptr)) hand->HideAndDestroy();
+    SceneBoard()->SetLayersBlocked(true, true);
+    LevelBoard()->GetDeck().ChangeDeckOnlyByClickingOnTopCard = false;
+
+    Node* object = lifted->GetNode();
+    if (!object) return;
+    lifted->PutBack();
+    object->SetScale(_scaleObjectForInteraction);
+    if (auto* button = object->Get<Button>()) button->Clicked.Remove(*this);
+    if (auto* card = object->Get<Card>()) card->ForTutorial = false;
+}
+
+// --- The objects to look at ---
+
+void TutorialDialog::InitObjectsForFocus() {
+    Canvas& panel = *_rootBackground->GetNode().Get<Canvas>();
+    for (const Ref<Node>& object : Tutorials()->GetObjectForFocus()) {
+        if (!object) continue;
+        _objectsForFocus.emplace_back(*object, GetCanvas().Order + kButtonOrderLift);
+        SetFocusLook(*object, true);
+        if (const auto* canvas = object->Get<Canvas>()) panel.Order = std::max(panel.Order, canvas->Order + 2);
+    }
+    if (!_objectsForFocus.empty()) OnObjectsLifted();
+}
+
+void TutorialDialog::AttachFocusObjectToParent() {
+    if (_objectsForFocus.empty()) return;
+    for (const LiftedObject& object : _objectsForFocus) {
+        if (object.GetNode()) SetFocusLook(*object.GetNode(), false);
+    }
+    DelayedCall(*LevelBoard(), kPutBackDelay, [objects = std::exchange(_objectsForFocus, {})] {
+        for (const LiftedObject& object : objects) object.PutBack();
+        LevelBoard()->SetCardsColor();
+    });
+}
+
+void TutorialDialog::SetFocusLook(Node& object, bool focused) const {
+    if (auto* card = object.Get<Card>()) return SetCardFocusLook(*card, focused);
+    auto* bar = object.Get<ComboView>();
+    auto* animator = object.Get<Animator>();
+    if (!bar || !animator) return;
+
+    const bool isAboutTheRow = _tutorialInfo.Name == "combo_bar" || _tutorialInfo.Name == "magnet_on_board";
+    if (focused) return animator->SetTrigger(isAboutTheRow ? "combo_tutorial" : "tutorial");
+    animator->SetTrigger(isAboutTheRow ? "hide" : "show_stay");
+    // By then the tutorial's flag is set, on which the sparks depend.
+    DelayedCall(*bar, kPutBackDelay, [view = Ref(bar)] { view->CheckNeedEnableVisualParticleUnderShield(); });
+}
+
+}  // namespace lake
