@@ -19,21 +19,7 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 
-class ServicesTest : public GameTest {
-protected:
-    [[nodiscard]] std::string Journal() const { return ReadFile(Options.dataFolder + "/events.jsonl").value_or(""); }
-
-    /// That field of every reported event of the kind, as JSON.
-    [[nodiscard]] std::vector<std::string> Reported(std::string_view kind, std::string_view field) const {
-        const std::string journal = Journal();
-        std::vector<std::string> values;
-        for (const std::string_view line : SplitWords(journal, "\n")) {
-            const Json event = ParseJson(line).root;
-            if (event["event"].AsString() == kind) values.push_back(event[field].ToText());
-        }
-        return values;
-    }
-};
+using ServicesTest = GameTest;
 
 TEST_F(ServicesTest, TheAnalyticsStartWithTheirSettingsAndTheKeyIsNeverWrittenDown) {
     testing::internal::CaptureStderr();

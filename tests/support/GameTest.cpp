@@ -136,6 +136,20 @@ std::string GameTest::TextOf(std::string_view pathEnd) {
     return {};
 }
 
+std::string GameTest::Journal() const {
+    return ReadFile(Options.dataFolder + "/events.jsonl").value_or("");
+}
+
+std::vector<std::string> GameTest::Reported(std::string_view kind, std::string_view field) const {
+    const std::string journal = Journal();
+    std::vector<std::string> values;
+    for (const std::string_view line : SplitWords(journal, "\n")) {
+        const Json event = ParseJson(line).root;
+        if (event["event"].AsString() == kind) values.push_back(event[field].ToText());
+    }
+    return values;
+}
+
 UserSaveData GameTest::SavedProfile() const {
     std::string error;
     const auto profile = UserSaveData::FromJson(_driver->Get(UserSaveData::kStoreKey).value_or(""), error);

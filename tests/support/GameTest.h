@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -55,6 +56,9 @@ protected:
     [[nodiscard]] static std::string TextOf(std::string_view pathEnd);
     /// The profile as the store holds it now.
     [[nodiscard]] UserSaveData SavedProfile() const;
+    /// The analytics' file, and that field of each of its events of a kind, as JSON.
+    [[nodiscard]] std::string Journal() const;
+    [[nodiscard]] std::vector<std::string> Reported(std::string_view kind, std::string_view field) const;
 
     /// For the next start. Its entries are written once.
     DriverOptions Options;

@@ -1,0 +1,97 @@
+#include "drive/BoardState.h"
+#include "tutorial/TutorialTest.h"
+
+namespace lake {
+namespace {
+
+class TutorialDialogTest : public TutorialTest {
+protected:
+    /// Opens a tutorial of the level board with those steps, on a board with a 4 and a 9 to an open 3.
+    void PlaySteps(std::string_view steps) {
+        Play({.cards = {{"4_clubs", 300}, {"9_spades", 700}}, .forced = "3_hearts"});
+        const std::string text = fmt::format(R"({{"tutorials": [{{"name": "own", "nameBoard": "GameBoard",
+            "needUnlockLayersAfterClosed": true, "steps": [{}]}}]}})",
+                                             steps);
+        Dialogs().StartTutorialDialog(TutorialDialogEditorInfo(ParseJson(text).root).TutorialInfos().front());
+    }
+};
+
+TEST_F(TutorialDialogTest, SkipEndsTheStoryOnceWheneverAndHoweverOftenItIsTapped) {
+    // In the first step, as its picture leaves, as the next comes, and as the text changes.
+    for (const double sinceTap : {-1.0, 0.1, 0.5, 0.95}) {
+        SCOPED_TRACE(sinceTap);
+        Player = ProfileAtLevel(1);
+        Forget("tutorial_first_launch_game");
+        Start(Player);
+        ASSERT_TRUE(WaitForStep());
+        const Vec2 skip = ReachableButtons("SkipButton").at(0).point;
+        if (sinceTap > 0) Game().Tap({});
+        Wait(sinceTap);
+        Game().Tap(skip);
+        Game().Tap(skip);
+
+        EXPECT_FALSE(Tutorials()->WasInitialized());
+        ASSERT_TRUE(WaitForNoDialog());
+        Wait(2);
+        EXPECT_TRUE(Profile().IsHaveFlag("tutorial_first_launch_game"));
+        Tap("ButtonPlay");
+        EXPECT_TRUE(WaitForDialog(DialogType::LevelStart));
+        EXPECT_FALSE(Tutorials()->WasInitialized());
+    }
+}
+
+TEST_F(TutorialDialogTest, OneWithoutStepsClosesAtOnce) {
+    PlaySteps("");
+    EXPECT_FALSE(Tutorials()->WasInitialized());
+    EXPECT_TRUE(WaitUntil([] { return Dialogs().CountDialogs() == 0; }, 1));
+    TapCard("4_clubs");
+    EXPECT_EQ(OpenName(), "4_clubs");
+}
+
+TEST_F(TutorialDialogTest, AStepGoesOnWhenWhatItLiftedIsDestroyedOrNeverComes) {
+    PlaySteps(R"({"needSkipByClick": false, "objectForInteraction": "9_spades"},
+                 {"needSkipByClick": false, "objectForInteraction": "ButtonBuy"},
+                 {"objectForFocus": "OpenCardOfDeck"})");
+    ASSERT_TRUE(WaitForStep());
+    Board().DiscardCard(CardNamed("9_spades"));
+    ASSERT_TRUE(WaitUntil([] { return Tutorials()->CurrentStep()->NeedSkipByClick; }));
+    Wait(1);
+
+    Game().Tap({0, 600});
+    Board().RestartBoard(false, 0);
+    EXPECT_TRUE(WaitForNoDialog());
+}
+
+TEST_F(TutorialDialogTest, OnlyATapOnItsObjectEndsAStepAndOnlyOnceTheStepHasSettled) {
+    PlaySteps(R"({"textId": 55, "enableLockAllCardsOnBoard": true},
+                 {"textId": 55, "needSkipByClick": false, "objectForInteraction": "OpenCardOfDeck",
+                  "enableLockAllCardsOnBoard": true, "enableOptions": true})");
+    Wait(0.1);
+    Game().Tap({});
+    EXPECT_TRUE(Tutorials()->CurrentStep()->NeedSkipByClick);
+    ASSERT_TRUE(WaitForStep());
+    Game().Tap({0, 600});
+    ASSERT_TRUE(WaitForStep());
+
+    const Vec2 hand = HandPoint().value();
+    TapCard("4_clubs");
+    Draw();
+    EXPECT_THAT(ReachableButtons(), testing::IsEmpty());
+    Game().Drag(hand + Vec2(300, 0), hand, 0.2f);
+    EXPECT_EQ(OpenName(), "3_hearts");
+    EXPECT_TRUE(Tutorials()->WasInitialized());
+    Game().Tap(hand);
+    EXPECT_FALSE(Tutorials()->WasInitialized());
+}
+
+TEST_F(TutorialDialogTest, ItGivesWayWhenTheDrawThatOpenedItSetsOffABomb) {
+    Forget("tutorial_missed_move");
+    Play({.cards = {{"4_clubs", 300}, {"random_card_bomb", 700, 900, 1}}, .forced = "3_hearts"});
+    Draw();
+    ASSERT_TRUE(WaitForDialog(DialogType::LevelStart));
+    Tap("ButtonPlay");
+    EXPECT_FALSE(Profile().IsHaveFlag("tutorial_missed_move"));
+}
+
+}  // namespace
+}  // namespace lake
