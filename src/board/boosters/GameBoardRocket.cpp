@@ -175,6 +175,9 @@ void GameBoard::KnockOff(Card& card) {
     BringToFront(card.GetNode());
     RemoveCard(card);
     FlyCardAfterRocketCollision(card);
+    TellEveryCard([&card](Card& other) {
+        if (CardMarker* marker = other.GetCardMarker()) marker->CardKnockedOff(card);
+    });
     OnCardLeftWithoutMove();
 }
 

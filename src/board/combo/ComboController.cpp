@@ -107,7 +107,8 @@ void ComboController::DeckLiveShield() {
 }
 
 void ComboController::UndoShieldLive(int count) {
-    if (!_isEnableShield) return;
+    // A step from before the shield appeared knows of no lives.
+    if (!_isEnableShield || count == 0) return;
     ShieldCountLive = count;
     ShowShieldLives();
 }

@@ -19,7 +19,6 @@ public:
 
 private:
     void Bind(Bindings& bindings) override;
-    void EnableMarker() override { SetLockState(); }
     void DisableMarker() override { SetHiddenState("hide"); }
 
     [[nodiscard]] bool IsTicking() const { return Enabled && !_willBeDisabled && !_exploded; }

@@ -40,6 +40,8 @@ public:
     virtual void OnAllCardStartFlyCompleted() { _allCardStartFlyCompleted = true; }
     /// Another card was played, and is off the board already.
     virtual void CardFlewOnTheGameBord(Card& /*card*/) {}
+    /// The rocket has taken another card off the board.
+    virtual void CardKnockedOff(const Card& /*card*/) {}
     /// A draw that undo can take back.
     virtual void ChangedCardInDeck() {}
     /// The open card is being sacrificed.

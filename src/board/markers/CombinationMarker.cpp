@@ -35,11 +35,11 @@ std::vector<std::string> ReservableWords(const GameBoard& board) {
     return words;
 }
 
-/// Those that no uncovered combination card asks for; all of them when that leaves none.
+/// Those that no combination card asks for; all of them when that leaves none.
 std::vector<std::string> WordsToAsk(const GameBoard& board) {
     const std::vector<std::string> reservable = ReservableWords(board);
     std::vector<std::string> unasked = reservable;
-    for (const auto& card : board.GetCardsByType(CardTypes::Combination, {.skipOverlap = true})) {
+    for (const auto& card : board.GetCardsByType(CardTypes::Combination)) {
         for (const auto& task : card->GetSpecialMarkerComponent<CombinationMarker>()->Tasks()) {
             std::erase(unasked, task._content);
         }
@@ -69,16 +69,18 @@ void CombinationMarker::Bind(Bindings& bindings) {
 
 void CombinationMarker::Init() {
     ParentCard->AfterOpeningSaveToUndoCardsOverlapped = true;
-    Enabled = false;
     const std::optional<int> count = NumberInName(ParentCard->ImageStr, kCountPart);
     Utility::myassert(count && SplitName(ParentCard->ImageStr).size() == kCountPart + 1, this);
     _healthCountFromXML = count.value_or(0);
 }
 
+void CombinationMarker::ParentCardStartOpen() {
+    // Under a rope's waiting card it stays face down, and is asked again.
+    if (!ParentCard->OpeningLock) Show();
+}
+
 void CombinationMarker::EnableMarker() {
-    NeedUpdateDelayPreShow = false;
     if (_wasUnlock) return;
-    Enabled = true;
     InitializeTasks();
     if (_tasks.empty()) return UnlockMarker();
     ShowTasks();
@@ -86,7 +88,6 @@ void CombinationMarker::EnableMarker() {
 }
 
 void CombinationMarker::DisableMarker() {
-    Enabled = false;
     _tasks.clear();
     _rootAnimator->SetTrigger("hide");
 }
@@ -103,6 +104,7 @@ void CombinationMarker::InitializeTasks() {
 void CombinationMarker::ShowTasks() {
     for (std::size_t i = 0; i < _taskIcons.size(); ++i) {
         const bool isUsed = i < _tasks.size();
+        _taskIcons[i]->GetNode().Parent()->SetActive(isUsed);
         if (isUsed) _taskIcons[i]->SetSprite(GameResources::Instance().GetCardIconByName(_tasks[i]._content));
         SetShown(_taskIcons[i]->GetNode(), isUsed);
         SetShown(*_taskChecks.at(i), false);
@@ -120,14 +122,22 @@ void CombinationMarker::RefreshIcons() {
 }
 
 void CombinationMarker::CardFlewOnTheGameBord(Card& card) {
-    if (!Enabled || _wasUnlock || card.IsIntersectedByCard(*ParentCard)) return;
+    if (!card.IsIntersectedByCard(*ParentCard)) TickTasks(SplitName(card.Name), &card);
+}
 
-    const std::vector<std::string> words = SplitName(card.Name);
+void CombinationMarker::CardKnockedOff(const Card& card) {
+    // A task that no card is left for would make the level impossible to win.
+    std::vector<std::string> lostWords = SplitName(card.Name);
+    for (const std::string& word : ReservableWords(*LevelBoard())) std::erase(lostWords, word);
+    TickTasks(lostWords, nullptr);
+}
+
+void CombinationMarker::TickTasks(const std::vector<std::string>& words, Card* playedCard) {
     bool ticked = false;
     for (TaskInfo& task : _tasks) {
         if (task._completed || !Utility::Contains(words, task._content)) continue;
         task._completed = true;
-        task._cardUnlock = card;
+        task._cardUnlock = playedCard;
         ticked = true;
     }
     if (!ticked) return;
@@ -141,7 +151,7 @@ void CombinationMarker::CardFlewOnTheGameBord(Card& card) {
 void CombinationMarker::MakeUndo(const UndoNotice& undo) {
     if (_wasUnlock || undo.undoInfo._cardPlace == CardPlace::Deck) return;
     for (TaskInfo& task : _tasks) {
-        if (task._completed && task._cardUnlock == undo.undoInfo._undoCard) task = {task._content};
+        if (task._cardUnlock && task._cardUnlock == undo.undoInfo._undoCard) task = {task._content};
     }
     RefreshIcons();
 }

@@ -18,14 +18,15 @@ public:
         /// A value or a suit.
         std::string _content;
         bool _completed = false;
-        /// The played card that ticked it off.
+        /// The played card that ticked it off, whose undo opens it again.
         Ref<Card> _cardUnlock{};
     };
 
     void Init() override;
     void CardFlewOnTheGameBord(Card& card) override;
+    void CardKnockedOff(const Card& card) override;
     void MakeUndo(const UndoNotice& undo) override;
-    void ParentCardStartOpen() override { EnableMarker(); }
+    void ParentCardStartOpen() override;
     void ParentCardOpeningCompleted() override {}
     void UnlockMarker() override;
 
@@ -39,6 +40,7 @@ private:
     void InitializeTasks();
     void ShowTasks();
     void RefreshIcons();
+    void TickTasks(const std::vector<std::string>& words, Card* playedCard);
 
     Ref<Animator> _rootAnimator;
     Ref<Animator> _healthAnimator;

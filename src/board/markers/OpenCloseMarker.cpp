@@ -12,7 +12,6 @@ void OpenCloseMarker::Bind(Bindings& bindings) {
 }
 
 void OpenCloseMarker::EnableMarker() {
-    NeedUpdateDelayPreShow = false;
     if (std::exchange(Enabled, true)) return;
     _opened = true;
     _animator->SetTrigger("show");

@@ -14,8 +14,7 @@ public:
     void CardFlewOnTheGameBord(Card& card) override;
     void ChangedCardInDeck() override { StepForward(); }
     void MakeUndo(const UndoNotice& undo) override;
-    void ParentCardFlewIntoTheDeck() override { DisableMarker(); }
-    void UndoActionCompletedOnParentCard() override { EnableMarker(); }
+    void UndoActionCompletedOnParentCard() override { Show(); }
     bool MakeClickOnMarker() override;
     [[nodiscard]] bool Opened() const override { return _opened; }
 

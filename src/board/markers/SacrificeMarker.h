@@ -20,6 +20,7 @@ public:
 
 protected:
     void Bind(Bindings& bindings) override;
+    void EnableMarker() override { SetLockState(); }
 
     /// Each calls off an unlock that is under way.
     void SetLockState();

@@ -4,8 +4,13 @@
 
 namespace lake {
 
+void StaggeredMarker::Show() {
+    NeedUpdateDelayPreShow = false;
+    EnableMarker();
+}
+
 void StaggeredMarker::DelayPreShowComplete() {
-    if (ParentCard->UpperCard) EnableMarker();
+    if (ParentCard->UpperCard) Show();
 }
 
 void StaggeredMarker::OnAllCardStartFlyCompleted() {
@@ -14,7 +19,13 @@ void StaggeredMarker::OnAllCardStartFlyCompleted() {
 }
 
 void StaggeredMarker::ParentCardOpeningCompleted() {
-    if (AllCardStartFlyCompleted()) EnableMarker();
+    if (AllCardStartFlyCompleted()) Show();
+}
+
+void StaggeredMarker::ParentCardFlewIntoTheDeck() {
+    // A quick player can play the card before its marker's turn, which must not come on the open pile.
+    NeedUpdateDelayPreShow = false;
+    DisableMarker();
 }
 
 }  // namespace lake

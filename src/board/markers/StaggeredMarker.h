@@ -11,8 +11,11 @@ public:
     void OnAllCardStartFlyCompleted() override;
     void ParentCardOpeningCompleted() override;
     void ParentCardClosed() override { DisableMarker(); }
+    void ParentCardFlewIntoTheDeck() override;
 
 protected:
+    /// Now, and not again when its turn comes.
+    void Show();
     virtual void EnableMarker() = 0;
     virtual void DisableMarker() = 0;
 };

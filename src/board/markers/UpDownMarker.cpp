@@ -20,7 +20,6 @@ void UpDownMarker::Init() {
 }
 
 void UpDownMarker::EnableMarker() {
-    NeedUpdateDelayPreShow = false;
     _animatorMarker->SetTrigger("show");
 }
 

@@ -13,8 +13,7 @@ public:
     void CardFlewOnTheGameBord(Card& card) override;
     void ChangedCardInDeck() override;
     void MakeUndo(const UndoNotice& undo) override;
-    void ParentCardFlewIntoTheDeck() override { DisableMarker(); }
-    void UndoActionCompletedOnParentCard() override { EnableMarker(); }
+    void UndoActionCompletedOnParentCard() override { Show(); }
     bool MakeClickOnMarker() override;
 
 private:

@@ -6,14 +6,7 @@ namespace lake {
 
 /// The ice round a frozen card.
 class VictimMarker final : public SacrificeMarker {
-public:
-    void ParentCardFlewIntoTheDeck() override { DisableMarker(); }
-
 private:
-    void EnableMarker() override {
-        NeedUpdateDelayPreShow = false;
-        SetLockState();
-    }
     void DisableMarker() override { SetHiddenState("hided"); }
 };
 

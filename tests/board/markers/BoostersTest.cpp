@@ -90,6 +90,15 @@ TEST_F(BoostersTest, TheRocketPassesACardThatWasPlayedDuringItsClimbAndWinsWithT
     EXPECT_TRUE(IsWon());
 }
 
+TEST_F(BoostersTest, TheRocketLeavesACombinationNoTaskThatCannotBeDone) {
+    DealRocketColumn({{"random_card_combination_4", 150, 500}, {"5_clubs", 150, 900}});
+    TapRocket();
+    Wait(4);
+    EXPECT_EQ(Board().AllCards().size(), 2U);
+    TapCard("5_clubs", 2);
+    EXPECT_TRUE(IsWon());
+}
+
 TEST_F(BoostersTest, ATallBoardScrollsWhenARocketAPairingOrACombinationLeavesNoCardInSight) {
     const TestCard farAbove{"card_red", 900, -600};
     const auto expectInSight = [this](const char* after) {

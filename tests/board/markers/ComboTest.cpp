@@ -86,6 +86,14 @@ TEST_F(ComboTest, TheShieldPaysOneLifeForADrawAfterAMoveAndItsLastLifeStillHolds
     EXPECT_EQ(Combo().CurrentActiveComboCount(), 0);
 }
 
+TEST_F(ComboTest, UndoingADrawFromBeforeAQueuedShieldLeavesItsLives) {
+    DealAnyOrder();
+    Draw();
+    Combo().EnableShield(true);
+    Undo();
+    EXPECT_EQ(Combo().ShieldCountLive, ComboController::kShieldLives);
+}
+
 TEST_F(ComboTest, TheShieldOutlastsTheBarsTutorialButNotARetry) {
     DealAnyOrder(true);
     auto& animator = *Board().GetComboBard()->Get<Animator>();

@@ -231,6 +231,35 @@ TEST_F(MarkersTest, CombinationsAskForDifferentWordsAndNeverForWhatLiesUnderThem
     EXPECT_THAT(words, testing::UnorderedElementsAre("5", "6", "hearts", "spades"));
 }
 
+TEST_F(MarkersTest, CombinationsThatOneMoveUncoversAskForDifferentWords) {
+    DealRow({"9_hearts", "jack_spades", "king_clubs", "2_diamonds"},
+            {{"random_card_combination_4", 450, 600}, {"random_card_combination_4", 630, 600}, {"5_hearts", 540, 700}});
+    TapCard("5_hearts");
+    std::vector<std::string> words = OpenTasks(CardOfKind(CardTypes::Combination, 0));
+    Utility::AddUniqueElements(words, OpenTasks(CardOfKind(CardTypes::Combination, 1)));
+    EXPECT_EQ(words.size(), 8U);
+}
+
+TEST_F(MarkersTest, AMarkerWhoseTurnComesLateUndoesNothingThatThePlayerDidMeanwhile) {
+    // So many markers come before these that the player is quicker.
+    std::vector<TestCard> cards(40, {"random_card_up", 900, 400});
+    cards.insert(
+        cards.end(),
+        {{"random_card_bomb", 150, 800, 9}, {"random_card_victim", 150, 900}, {"random_card_combination_1", 600, 900}});
+    DealRow({"9_clubs"}, std::move(cards));
+    Card& bomb = CardOfKind(CardTypes::Bomb);
+    Card& victim = CardOfKind(CardTypes::Victim);
+    Card& combination = CardOfKind(CardTypes::Combination);
+    Board().CheatMode = true;
+
+    TapCard(combination, 0);
+    TapCard(victim);
+    TapCard(bomb, 8);
+    EXPECT_TRUE(IsOnBoard(combination)) << "it never plays";
+    EXPECT_FALSE(IsOnBoard(victim) || victim.GetCardMarker()->Enabled) << "it was played before it froze";
+    EXPECT_FALSE(bomb.GetCardMarker()->Enabled) << "it was defused";
+}
+
 TEST_F(MarkersTest, ACombinationIsFreedOnceAndOneWithoutACountLeavesAtOnce) {
     DealRow({"random_card_combination", "random_card_combination_2", "5_hearts", "random_card_up", "card_red"});
     EXPECT_EQ(TakeProblems().asserts.size(), 1U);
