@@ -1,5 +1,6 @@
 #include "drive/Commands.h"
 #include "platform/base/Files.h"
+#include "platform/render/Sprite.h"
 #include "support/GameTest.h"
 
 namespace lake {
@@ -52,6 +53,15 @@ TEST_F(DriverTest, TheSameSeedAndCommandsGiveTheSamePicture) {
     }
     EXPECT_GT(pictures[0].size(), 50'000U) << "a blank picture would be the same too";
     EXPECT_TRUE(pictures[0] == pictures[1]);
+}
+
+TEST_F(DriverTest, ThePicturesThatTheGameTakesAreDrawnOnlyWhenAskedFor) {
+    Options.pictureScale = 0.25f;
+    for (const bool drawsCaptures : {false, true}) {
+        Options.drawsCaptures = drawsCaptures;
+        Start(ProfileAtLevel(5));
+        EXPECT_EQ(BaseBoard::GetBackScreenshot()->texture != nullptr, drawsCaptures);
+    }
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ Driver::Driver(DriverOptions options)
                          .components = MakeComponentRegistry()};
     engine.contentFolders.insert(engine.contentFolders.end(), {SourceContentFolder(), BuiltContentFolder()});
     _engine = std::make_unique<Engine>(std::move(engine), GetServices());
+    if (_options.drawsCaptures) OpenDisplay();
     StartGame({.language = _options.language, .serverUrl = _options.serverUrl});
 }
 
@@ -104,10 +105,7 @@ std::optional<std::string> Driver::Get(std::string_view key) const {
 }
 
 Renderer& Driver::Draw() {
-    if (!_renderer) {
-        _display = std::make_unique<OffscreenDisplay>(_options.screenSize * _options.pictureScale);
-        _renderer = std::make_unique<Renderer>(_display->Device());
-    }
+    if (!_renderer) OpenDisplay();
     _renderer->Draw();
     return *_renderer;
 }
@@ -115,6 +113,11 @@ Renderer& Driver::Draw() {
 bool Driver::Shot(const std::filesystem::path& file) {
     Draw();
     return _display->SavePng(file);
+}
+
+void Driver::OpenDisplay() {
+    _display = std::make_unique<OffscreenDisplay>(_options.screenSize * _options.pictureScale);
+    _renderer = std::make_unique<Renderer>(_display->Device());
 }
 
 void Driver::Send(InputEvent event) {

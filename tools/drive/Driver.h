@@ -27,6 +27,8 @@ struct DriverOptions {
     Vec2 screenSize{1080, 1920};
     /// Of a drawn frame, as a share of the screen's size.
     float pictureScale = 1;
+    /// Opens the offscreen display at once. Until it is open, the pictures that the game takes of itself are blank.
+    bool drawsCaptures = false;
     /// Without one every request fails, as it does offline.
     std::string serverUrl;
     /// Store entries that are written before the start.
@@ -71,11 +73,12 @@ public:
 
     [[nodiscard]] std::optional<std::string> Get(std::string_view key) const;
     [[nodiscard]] Services& GetServices() const { return *_desktop.services; }
-    /// Draws the present frame; the first call opens the offscreen display.
+    /// Draws the present frame, opening the offscreen display if need be.
     Renderer& Draw();
     bool Shot(const std::filesystem::path& file);
 
 private:
+    void OpenDisplay();
     void Send(InputEvent event);
 
     DriverOptions _options;

@@ -34,6 +34,7 @@ void AddEntry(DriverOptions& options, const std::string& entry) {
 
 int main(int argc, char** argv) try {
     DriverOptions options;
+    options.drawsCaptures = true;
 
     CLI::App app("Runs Lantern Lake without a display: a command on each line in, a line of JSON out.", "drive");
     app.add_option("--data", options.dataFolder, "The data folder")->type_name("DIR")->required();
