@@ -155,7 +155,8 @@ void RewardDialog::ShowPrompt() {
 }
 
 void RewardDialog::PulsePrompt() {
-    Utility::StartScaleAnimation(*_tapToContinue, kPromptPulse, kPromptPulseTime, {*this, [this] { PulsePrompt(); }});
+    Utility::StartScaleAnimation(*_tapToContinue, kPromptPulse, kPromptPulseTime, {},
+                                 {*this, [this] { PulsePrompt(); }});
 }
 
 void RewardDialog::TakeRewardForTournament() {

@@ -29,7 +29,11 @@ TEST_F(RewardDialogTest, AChestIsTakenByTheFirstTapAfterItsPromptAndClosesBothDi
         EXPECT_EQ(timesTaken, 0);
         EXPECT_EQ(dialog->GetNode().GetAllInChildren<TournamentRewardIcon>().size(), count);
 
-        Wait(0.5);
+        const Node& prompt = *dialog->GetNode().FindDescendant("TapToContinue");
+        for (const float scale : {1.06f, 1.f, 1.06f, 1.f}) {
+            EXPECT_TRUE(WaitUntil([&] { return prompt.Scale().x == scale; }, 1.5)) << "the prompt beats in place";
+            Wait(0.5);
+        }
         Game().Tap({});
         Game().Tap({});
         EXPECT_EQ(timesTaken, 1);

@@ -17,6 +17,13 @@ namespace {
 constexpr int kOrderAboveDialogs = 1000;
 constexpr float kCurveMoveTime = 1;
 
+/// Remembers a pulsing node's own size, which a pulse that begins during another couldn't read from the node.
+class Pulse final : public Component {
+public:
+    Vec2 RestScale{1};
+    Tween Step;
+};
+
 }  // namespace
 
 bool CheckClickMouseOnObject(const Node& obj) {
@@ -87,13 +94,13 @@ Tween RotationZ(Node& target, float from, float to, float time) {
 }
 
 void StartScaleAnimation(Node& target, float delta, float time, Callback<> onDownCompleted, Callback<> onUpCompleted) {
-    const Vec2 scale = target.Scale();
-    TweenScale(target, scale + delta, time)
-        .OnComplete(target,
-                    [&target, scale, time, onDown = std::move(onDownCompleted), onUp = std::move(onUpCompleted)] {
-                        onDown();
-                        TweenScale(target, scale, time).OnComplete(onUp);
-                    });
+    Pulse& pulse = target.GetOrAdd<Pulse>();
+    if (!pulse.Step) pulse.RestScale = target.Scale();
+    pulse.Step = TweenScale(target, pulse.RestScale + delta, time);
+    pulse.Step.OnComplete(pulse, [&pulse, time, onDown = std::move(onDownCompleted), onUp = std::move(onUpCompleted)] {
+        pulse.Step = TweenScale(pulse.GetNode(), pulse.RestScale, time).OnComplete(onUp);
+        onDown();
+    });
 }
 
 void StartCurveMove(Node& target, Vec2 endPosition, float curveAngle, float delay, Callback<> onCompleted) {
