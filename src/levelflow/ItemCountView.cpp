@@ -42,8 +42,9 @@ void ItemCountView::SetItemCount() {
     _timerObj->SetActive(false);
     if (!unlocked || (IsStartBooster(_type) && !user.IsHaveFlag(FirstUseFlag(_type)))) return;
 
-    if (const double unlimTime = user.GetUnlimBoosterTime(_type); unlimTime > 0) {
-        ShowTimer(unlimTime);
+    if (user.GetUnlimBoosterTime(_type) > 0) {
+        _timerObj->SetActive(true);
+        UpdateTimer();
     } else {
         ShowStockOrPrice();
     }
@@ -87,16 +88,17 @@ void ItemCountView::OnFirstFrame() {
 }
 
 void ItemCountView::OnFrame() {
-    if (_timerObj->IsActive()) _timer.Update();
+    if (_timerObj->IsActive()) UpdateTimer();
     if (_waitUpdateToRebuildBack > 0 && --_waitUpdateToRebuildBack == 0) AlignPriceBack();
 }
 
-void ItemCountView::ShowTimer(double seconds) {
-    _timerObj->SetActive(true);
-    _timer.SetCurrentTime(seconds);
-    _timer.OnUpdateTimer = {*this, [this] { _timerLabel->SetText(Utility::GetTimeStr(_timer.GetCurrentTime())); }};
-    _timer.OnEndTimer = {*this, [this] { SetItemCount(); }};
-    _timer.OnUpdateTimer();
+/// From the profile's clock, which also counts the time that the game spends in the background.
+void ItemCountView::UpdateTimer() {
+    if (const double unlimTime = Profile().GetUnlimBoosterTime(_type); unlimTime > 0) {
+        _timerLabel->SetText(Utility::GetTimeStr(static_cast<int>(unlimTime)));
+    } else {
+        SetItemCount();
+    }
 }
 
 void ItemCountView::ShowStockOrPrice() {

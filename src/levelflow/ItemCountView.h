@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/profile/ItemViewType.h"
-#include "core/ui/MyTimer.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 
@@ -30,7 +29,7 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
 
-    void ShowTimer(double seconds);
+    void UpdateTimer();
     void ShowStockOrPrice();
     void AlignPriceBack();
 
@@ -42,8 +41,6 @@ private:
     Ref<Text> _priceLabel;
     Ref<Text> _timerLabel;
 
-    /// Runs while the timer plate is on.
-    MyTimer _timer;
     Color _defaultPriceColor;
     /// Frames until the price plate is lined up; 0 when that isn't asked for.
     int _waitUpdateToRebuildBack = 0;

@@ -156,12 +156,18 @@ TEST_F(LevelStartTest, AnUnlimitedBoosterComesAlongUnpaidForAsLongAsItLasts) {
     StartWith(profile);
     OpenLevelStart();
     Tap("ButtonBoosterShield");
-    Profile().SetUnlimBoosterTime(ItemViewType::StartShield, 5);
+    Profile().SetUnlimBoosterTime(ItemViewType::StartShield, 65);
     OpenDialog().OnUpdate();
     Tap("ButtonIncStartCoeff");
     EXPECT_EQ(Profile().Coins(), profile.coins);
     EXPECT_TRUE(LevelBoard()->NeedShieldOnStart);
     EXPECT_FALSE(CanTap("ButtonBoosterShield"));
+    EXPECT_EQ(TextOf("TimerLabel"), "01:04");
+
+    Game().SetFocus(false);
+    Game().Away(60);
+    Game().SetFocus(true);
+    Wait(0.2);
     EXPECT_EQ(TextOf("TimerLabel"), "00:04");
 
     Wait(6);
