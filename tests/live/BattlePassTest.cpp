@@ -132,8 +132,8 @@ TEST_F(BattlePassTest, PendingKeysCountForTheIconButUnlockNothing) {
 TEST_F(BattlePassTest, TheDialogAppliesKeysAndPaysEachTappedRewardOnce) {
     Start(InSeason(0, 5));
     OpenPass();
-    Wait(3);
-    EXPECT_EQ(Season()._currentProgress, 5);
+    EXPECT_EQ(Season()._currentProgress, 5) << "no tap is taken before the key has arrived";
+    Wait(2);
     EXPECT_EQ(TextOf("Banner/Bar/Label"), "1/6");
 
     TapLowest("RewardFreeButton");

@@ -148,6 +148,7 @@ TEST_F(TipsRushTest, TakeCountsOnceAndOnlyAfterTheSafesRewardsHaveLanded) {
     EXPECT_EQ(Owned(), kSafe);
     EXPECT_EQ(TextOf("LabelCoinsCount"), "5.000");
     EXPECT_FALSE(CurrentTipsRush().Icon);
+    EXPECT_EQ(Menu()->PlayButtonObject().Scale(), Vec2(1)) << "the pulses of four rewards overlap";
 }
 
 TEST_F(TipsRushTest, ASafeWonUnderADialogIsPresentedWhenThatHasClosed) {
@@ -162,6 +163,19 @@ TEST_F(TipsRushTest, ASafeWonUnderADialogIsPresentedWhenThatHasClosed) {
     Tap("TakeButton");
     ExpectMenuAnswers();
     EXPECT_EQ(Owned().coins, kSafe.coins);
+}
+
+TEST_F(TipsRushTest, ASafeWaitsWhileTheHudIsAway) {
+    Start(OnChain(24, 2490));
+    ComeBackWith(100);
+    Wait(1.5);
+    Menu()->HideMenuInterface({}, true);
+    Wait(10);
+    EXPECT_EQ(Dialogs().CountDialogs(), 0);
+
+    Menu()->ShowHud();
+    Tap("TakeButton");
+    ExpectMenuAnswers();
 }
 
 TEST_F(TipsRushTest, ANewEventDropsTheOldIconWhateverItWasDoing) {

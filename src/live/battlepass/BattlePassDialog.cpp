@@ -148,6 +148,7 @@ void BattlePassDialog::CheckNeedRecalculateProgress() {
 }
 
 void BattlePassDialog::StartFlyKeyToChainPoint() {
+    SetLockDialog(true);
     const Ref<Node> key = Instantiate(kFlyingKeyTemplate, GetNode());
     key->SetPosition(_keyProgressIcon->Position());
     key->GetOrAdd<Canvas>().SortAt(SortingLayer::DialogLayer, MaxSortingOrder());

@@ -172,7 +172,8 @@ void TipsRushIcon::OnRewardArrived() {
 }
 
 void TipsRushIcon::StartSafeAction() {
-    if (Dialogs().CountDialogs() > 0 || !Menu()->IsEnabled() || !Menu()->StayHud()) return;
+    // The HUD is away while a level is played and while something is being built.
+    if (Dialogs().CountDialogs() > 0 || !Menu()->HudShown() || !Menu()->StayHud()) return;
     _safeIsDue = false;
     const Ref<TipsRushRewardIcon> safe = std::exchange(_iconReward, nullptr);
     if (auto* dialog = Dialogs().CreateDialog<RewardDialog>(DialogType::Reward)) {
