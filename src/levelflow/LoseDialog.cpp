@@ -158,7 +158,8 @@ void LoseDialog::OnExitClick() {
         RestoreBoardAndMusic();
     };
     board.MoveCardsBehindBoardOnLoseLevel({board, onCardsGone}, false);
-    Hide();
+    // The board answers again when its cards have gone.
+    Hide({.needUnlockLayers = false});
 }
 
 void LoseDialog::SwitchStay() {
@@ -181,7 +182,7 @@ void LoseDialog::GiveUp() {
         retry->FromGameBoard = true;
     }
     LevelBoard()->HideBottomHud(0, true, {});
-    Hide({.delay = kCloseDelay});
+    Hide(kHideKeepingBoardBlocked);
 }
 
 void LoseDialog::ReturnToLevel() {

@@ -90,6 +90,7 @@ protected:
         EXPECT_FALSE(CanTap("ButtonBuy"));
         Tap("Front/ButtonClose");
         ASSERT_TRUE(WaitForDialog(DialogType::LevelStart));
+        EXPECT_FALSE(CanTap("ButtonOptions")) << "the board would offer to leave the level under the retry";
     }
 };
 
@@ -142,6 +143,8 @@ TEST_F(LoseTest, LeavingAsksFirstAndForfeitsEverything) {
     EXPECT_EQ(TextOf("CoinsIcon/Count"),
               std::to_string(LaunchCost(1) + LevelBoard()->GetLevelReward().LevelCollectedCoins));
     Tap("Front/ButtonExit");
+    Wait(1);
+    EXPECT_FALSE(CanTap("ButtonOptions")) << "while the cards are leaving";
     ExpectMenuWithCoins(profile.coins - LaunchCost(1));
 }
 
