@@ -98,6 +98,8 @@ void TutorialPanel::Uncover(std::span<const Rect> objects) {
 
 void TutorialPanel::ShowText(int textId, float delay, Callback<> onCompleted) {
     PlaceText();
+    // Japanese comes broken into lines already: it shrinks to fit, where wrapping again would leave stubs.
+    _textField->Wrap = Main().GetGameTextManager().GetLanguage() != Language::Japanese;
     _textField->SetText(GameText(textId, {.countLinesInJapanese = 0, .countCharsInLine = kJapaneseLineLength}));
     TweenText(1, delay, 1, Ease::OutBack, delay);
     _textScaleTween.OnComplete(std::move(onCompleted));

@@ -82,7 +82,7 @@ std::optional<Vec2> ChooseInDialog(const Dialog& dialog) {
         case DialogType::Lose:
             return FirstButton(root, {WantsFiveCards() ? "ButtonBuy" : "ButtonClose", "ButtonClose"});
         case DialogType::Store:
-            return FirstButton(root, {IsShortOfEntry() ? "BuyButton" : "ButtonClose", "ButtonClose"});
+            return FirstButton(root, {IsShortOfEntry() ? "BuyButton" : "ButtonClose"});
         case DialogType::Building:
             for (const BuildingQuestObject* row : root.GetAllInChildren<BuildingQuestObject>()) {
                 const BuildObject& task = row->GetBuildObject();
