@@ -4,6 +4,7 @@
 #include "board/markers/MarkersComponents.h"
 #include "core/CoreComponents.h"
 #include "core/MainController.h"
+#include "devtools/DevToolsComponents.h"
 #include "levelflow/LevelFlowComponents.h"
 #include "live/LiveComponents.h"
 #include "meta/MetaComponents.h"
@@ -23,6 +24,7 @@ ComponentRegistry MakeComponentRegistry() {
     RegisterTutorialComponents(registry);
     RegisterLiveComponents(registry);
     RegisterShopComponents(registry);
+    RegisterDevToolsComponents(registry);
     return registry;
 }
 

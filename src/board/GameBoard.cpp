@@ -7,6 +7,7 @@
 #include "core/Game.h"
 #include "core/services/AdsManager.h"
 #include "core/ui/ColorChanger.h"
+#include "devtools/LevelTester.h"
 #include "levelflow/ItemCountView.h"
 #include "levelflow/ShowInterstitialCompletedDialog.h"
 #include "live/battlepass/BattlePassBox.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace lake {
 
@@ -51,6 +53,8 @@ void GameBoard::Bind(Bindings& bindings) {
     bindings.Link("buttonUndo", _buttonUndo);
     bindings.Link("undoCountView", _undoCountView);
     bindings.Link("colorChangers", _colorChangers);
+    bindings.Link("testInfoHud", _testInfoHud);
+    bindings.Link("testInfoLabel", _testInfoLabel);
 
     bindings.Link("startDummyLimiter", _startDummyLimiter);
     bindings.Link("stopDummyLimiter", _stopDummyLimiter);
@@ -71,7 +75,7 @@ void GameBoard::OnEnable() {
 }
 
 void GameBoard::OnDisable() {
-    ClearBoard(false);
+    ClearBoard();
 }
 
 // --- Starting and clearing ---
@@ -88,6 +92,8 @@ void GameBoard::StartBoard(float delay) {
     _deck->ResetJokerPos();
     SetStateOptions(true);
     CreateComboController();
+    _levelTester = std::make_shared<LevelTester>(*this);
+    _testInfoHud->SetActive(false);
 
     _levelReward = {.StartLevelCoins = Economy().GetLaunchCost(user.StartLevelCoeff(), user.CurrentLevelId),
                     .Stars = 1};
@@ -122,11 +128,11 @@ void GameBoard::ResetLevelState() {
 
 void GameBoard::RestartBoard(bool fromCheat, float delay) {
     FromCheat = fromCheat;
-    ClearBoard(false);
+    ClearBoard();
     StartBoard(delay);
 }
 
-void GameBoard::ClearBoard(bool fromTest) {
+void GameBoard::ClearBoard() {
     _level = std::make_unique<Object>();
     _allCards.clear();
     _allLockers.clear();
@@ -136,7 +142,7 @@ void GameBoard::ClearBoard(bool fromTest) {
     _deck->ClearDeck();
     CancelTweens(*_cardLayer);
     for (Node* piece : _cardLayer->Children()) piece->DestroyImmediately();
-    if (!fromTest) _undoController = {};
+    _undoController = {};
 
     // The steps that would have lowered these were dropped with the level.
     _wasMoveCardsBehindBoardOnLoseLevel = false;
@@ -148,10 +154,6 @@ void GameBoard::ClearBoard(bool fromTest) {
 
 bool GameBoard::IsInPlay() const {
     return !_levelLost && (_boardState == GameBoardState::Play || _boardState == GameBoardState::LevelTest);
-}
-
-bool GameBoard::IsLevelTesterRunning() const {
-    return _boardState == GameBoardState::LevelTest;
 }
 
 int GameBoard::GetCountCardInDeck() const {
@@ -181,6 +183,10 @@ void GameBoard::OnFrame() {
         case GameBoardState::Play:
             UpdatePlayState();
             if (IsInPlay() && Profile().CurrentLevelId <= kLastLevelWithIdleHint) UpdateFocusAvailableMove();
+            break;
+        case GameBoardState::LevelTest:
+            // The copy keeps it alive when its last move starts a level, which replaces it.
+            if (IsInPlay()) std::shared_ptr(_levelTester)->Update();
             break;
         default:
             break;

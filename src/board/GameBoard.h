@@ -20,7 +20,9 @@ class ColorChanger;
 class ComboView;
 class Deck;
 class ItemCountView;
+class LevelTester;
 class RopeMarker;
+class Text;
 class TutorialInfo;
 
 enum class GameBoardState { CardPhysics, StartFlyCards, IsOnFlyCards, Play, Win, Lose, LevelTest };
@@ -84,13 +86,12 @@ public:
     /// `delay` passes before the first card flies in.
     void StartBoard(float delay);
     void RestartBoard(bool fromCheat, float delay);
-    void ClearBoard(bool fromTest);
+    void ClearBoard();
 
     [[nodiscard]] GameBoardState GetGameBoardState() const { return _boardState; }
     void SetGameBoardState(GameBoardState state) { _boardState = state; }
     /// The cards are dealt, and the level is neither won nor lost.
     [[nodiscard]] bool IsInPlay() const;
-    [[nodiscard]] bool IsLevelTesterRunning() const;
     [[nodiscard]] LevelReward& GetLevelReward() { return _levelReward; }
     [[nodiscard]] Deck& GetDeck() const { return *_deck; }
     [[nodiscard]] int GetCountCardInDeck() const;
@@ -286,6 +287,20 @@ public:
     void StartMagnetAction();
     /// The rocket drops to the foot of the board and climbs through it, knocking uncovered cards off.
     void FlyBoosterRocketAction(CardLocker& rocket);
+
+    // --- The level tester (devtools/GameBoardLevelTest.cpp) ---
+
+    /// There is one from the first start of a level on.
+    [[nodiscard]] LevelTester& GetLevelTester() const { return *_levelTester; }
+    [[nodiscard]] bool IsLevelTesterRunning() const;
+    /// A running tester makes no move for at least that long.
+    void DelayLevelTester(float seconds) const;
+    /// One automatic move: the best card, or else a draw, or else the run is lost.
+    void FindCarForLevelTest();
+    /// Books the run, and deals the next.
+    void CheckNeedEndLevelTest(bool wasWin);
+    void ShowTestInfoHud();
+    void SetValueForTestInfoLabel(const std::string& value);
 
 private:
     // --- A level's life ---
@@ -531,6 +546,17 @@ private:
     bool _showRocketBoosterInQueue = false;
     bool _showShieldBoosterInQueue = false;
     bool _onFlyRocket = false;
+
+    // --- The level tester ---
+
+    [[nodiscard]] float CalculateScore(Card& card, const CardList& upperCards) const;
+    [[nodiscard]] int CalculateScoreByDeep(const Card& card) const;
+    [[nodiscard]] float CalculateScoreByHeight(const Card& card) const;
+    void RestartBoardForLevelTester();
+
+    std::shared_ptr<LevelTester> _levelTester;
+    Ref<Node> _testInfoHud;
+    Ref<Text> _testInfoLabel;
 };
 
 }  // namespace lake

@@ -62,6 +62,7 @@ void GameBoard::CheckNeedBlockInputBeforeWin() const {
 
 void GameBoard::CheckWinState() {
     if (GetCountValidCard() > 0 || !IsInPlay()) return;
+    if (_boardState == GameBoardState::LevelTest) return CheckNeedEndLevelTest(true);
     _winAwaitsDialog = Dialogs().GetDialogByType(DialogType::Lose) != nullptr;
     if (!_winAwaitsDialog) StartWin();
 }

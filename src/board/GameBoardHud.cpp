@@ -6,6 +6,7 @@
 #include "board/deck/Deck.h"
 #include "core/Game.h"
 #include "core/ui/ColorChanger.h"
+#include "devtools/DeviceCheatMode.h"
 #include "levelflow/LoseDialog.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Node.h"
@@ -152,6 +153,7 @@ void GameBoard::ShowOptionsOnHud() {
     Resize(_settingsBackground->GetNode(), kOpenOptionsHeight);
     TweenAlpha(*_settingsBackground, 1, kOptionsFadeTime);
     SwitchOptionButtons(true);
+    _buttonCheat->GetNode().SetActive(DeviceCheatMode::IsAvailableCheatMode());
 }
 
 void GameBoard::HideOptionsOnHud(bool onStartBoard) {

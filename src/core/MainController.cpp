@@ -13,6 +13,7 @@
 #include "core/services/LocalNotificationsController.h"
 #include "core/services/RemoteController.h"
 #include "core/settings/DataFile.h"
+#include "devtools/BuildTester.h"
 #include "live/tournament/TournamentController.h"
 #include "meta/carousel/ScrollScreen.h"
 #include "meta/generator/GeneratorCoins.h"
@@ -86,6 +87,7 @@ void MainController::Init(const GameOptions& options) {
     const std::string& deviceLanguage = Engine::GetServices().device.language;
     _gameTextManager->ForceSwitchLanguage(LanguageOfCode(options.language.empty() ? deviceLanguage : options.language));
 
+    _buildTester = std::make_shared<BuildTester>();
     _remoteController = std::make_unique<RemoteController>();
     _adsManager->Init();
     AnalyticsRealization::Init();

@@ -9,52 +9,9 @@
 
 #include "platform/base/Diagnostics.h"
 #include "platform/base/Files.h"
-#include "platform/base/Parse.h"
 #include "platform/desktop/Clocks.h"
 
 namespace lake {
-
-namespace {
-
-constexpr std::string_view kTutorialNames =
-    "first_launch_game level_1 firs_build build_hotel generator_coins magnet_booster rocket_booster shield_booster "
-    "bet_multiplier bet_multiplier_2 magnet_on_board rocket_on_board shield_on_board combo_bar missed_move joker "
-    "buying_five_cards joker_on_board repeated_joker_info slider_screen Up Down Adding Lock Key Rope Red Black Double "
-    "OpenClose Victim Combination Bomb location_1_completed location_2_completed location_3_completed "
-    "location_4_completed location_5_completed location_6_completed";
-
-/// For the clock of a game that is not running.
-DesktopServices OpenServices(const DriverOptions& options) {
-    return MakeDesktopServices(
-        {.dataFolder = options.dataFolder, .offline = true, .manualClock = true, .quiet = true, .seed = options.seed});
-}
-
-}  // namespace
-
-UserSaveData ProfileAtLevel(int level) {
-    UserSaveData profile;
-    profile.startLevelCoeff = 1;
-    profile.currentLevelId = level;
-    profile.currentLevelXml = std::min(level, User::MaxCountLevelXml);
-    profile.currentLocationId = 1;
-    profile.coins = 100'000;
-    profile.music = profile.sound = profile.vibration = true;
-    // More games are offered when this is a multiple of ten.
-    profile.countLaunchGame = 1;
-    profile.specialOfferInfos._doNotShow = {"BeginnerPackage"};
-    constexpr double kYear = 365 * 24 * 3600;
-    profile.tipsRushInfo = {._wasGenerrate = true, ._lastCast = false, ._remainingTimeToGenerate = kYear};
-    profile.battlePassInfo = {._wasGenerrate = true, ._sid = -1, ._lastCast = false, ._remainingTimeToGenerate = kYear};
-
-    const auto setFlag = [&](std::string name) { profile.flags.push_back({std::move(name), std::string(kFlagTrue)}); };
-    setFlag("was_shown_cut_scene");
-    setFlag("was_rate_game");
-    for (const std::string_view name : SplitWords(kTutorialNames)) setFlag(fmt::format("tutorial_{}", name));
-    if (level >= 10) setFlag("StartMagnet_unlocked");
-    if (level >= 12) setFlag("StartRocket_unlocked");
-    if (level >= 14) setFlag("StartShield_unlocked");
-    return profile;
-}
 
 GameTest::GameTest() {
     Options.dataFolder = _folder / "data";
@@ -76,11 +33,8 @@ void GameTest::Start() {
 }
 
 void GameTest::Start(const UserSaveData& profile) {
-    // Stamped with the present, so that no time has passed since it was saved.
-    UserSaveData stamped = profile;
     Stop();
-    if (stamped.timeStamp == 0) stamped.timeStamp = OpenServices(Options).manualClock->Now();
-    Options.entries[std::string(UserSaveData::kStoreKey)] = stamped.ToJson();
+    PutProfile(Options, profile);
     Start();
 }
 

@@ -12,14 +12,11 @@
 #include "core/Game.h"
 #include "drive/Driver.h"
 #include "drive/GameState.h"
+#include "drive/Profiles.h"
 #include "drive/ScreenState.h"
 #include "support/TempFolder.h"
 
 namespace lake {
-
-/// The profile of a player who has come to that level with plenty of coins, has every tutorial behind them, is
-/// not asked to rate the game nor shown an offer, and is far from the next tips rush and season.
-UserSaveData ProfileAtLevel(int level);
 
 /// A whole game on a temporary store. A test fails when it ends with a soft assertion or a missing resource that it
 /// has not taken with `TakeProblems`.

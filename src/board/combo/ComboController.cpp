@@ -60,7 +60,8 @@ int ComboController::CurrentComboSteps() const {
 }
 
 void ComboController::EndComboBarAction() {
-    if (Profile().IsHaveFlag("tutorial_combo_bar")) return PayPrize();
+    // No tutorial opens under the tester, which would wait for it in vain.
+    if (Profile().IsHaveFlag("tutorial_combo_bar") || LevelBoard()->IsLevelTesterRunning()) return PayPrize();
     WaitForTutorial();
 }
 

@@ -14,6 +14,7 @@ constexpr std::size_t kCountPart = 2;
 constexpr int kOpenedCardOrder = 1000;
 constexpr int kFirstAddedCardOrder = 1005;
 constexpr float kFadeTime = 0.5f;
+constexpr float kTesterWait = 3;
 
 }  // namespace
 
@@ -61,6 +62,7 @@ void AddingMarker::ParentCardOpeningCompleted() {
 
     if (LevelBoard()->IsLevelTesterRunning()) {
         for (int id = 1; id <= _countOfCardsToAdd; ++id) AddCardAfterOpend(id);
+        LevelBoard()->DelayLevelTester(kTesterWait);
         return ParentCard->SmoothlyRemoveTheCard(0);
     }
     const std::string action = fmt::format("action_{}", _countOfCardsToAdd);

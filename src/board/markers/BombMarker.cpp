@@ -14,7 +14,8 @@ namespace {
 constexpr float kDimTime = 0.3f;
 constexpr float kRetryDialogDelay = 0.7f;
 
-void OfferRetry() {
+void OnCardsSwept() {
+    if (LevelBoard()->IsLevelTesterRunning()) return LevelBoard()->CheckNeedEndLevelTest(false);
     LevelBoard()->EnableFadeGamboard(true, kDimTime, false);
     auto* dialog = Dialogs().StartDialog<LevelStartDialog>(DialogType::LevelStart, kRetryDialogDelay);
     if (!dialog) return;
@@ -67,8 +68,8 @@ void BombMarker::Explode() {
     _exploded = true;
     _animator->SetTrigger("explosion");
     GameBoard& board = *LevelBoard();
-    board.HideBottomHud(0, true);
-    board.MoveCardsBehindBoardOnLoseLevel({board.Level(), OfferRetry}, false);
+    if (!board.IsLevelTesterRunning()) board.HideBottomHud(0, true);
+    board.MoveCardsBehindBoardOnLoseLevel({board.Level(), OnCardsSwept}, false);
 }
 
 }  // namespace lake

@@ -13,6 +13,7 @@ constexpr float kRopeStagger = 0.2f;
 constexpr int kRopePairs = 3;
 constexpr float kRopeFadeTime = 0.5f;
 constexpr float kFirstRopeDelay = 1.5f;
+constexpr float kTesterWait = 2;
 
 RopeMarker& RopeOf(const Card& card) {
     return *Ref(card.GetSpecialMarkerComponent<RopeMarker>());
@@ -70,6 +71,7 @@ bool GameBoard::TryToUnlockCardWithTheRope(Card& card) {
     AddActiveCardWithRope(second);
     first.SetMaxRenderOrder();
     SetIgnoreTimeForUndo(2 * Settings().FlyCardToDeckTime);
+    DelayLevelTester(kTesterWait);
     return true;
 }
 

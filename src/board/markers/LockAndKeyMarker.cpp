@@ -14,6 +14,7 @@ constexpr float kKeyCardFadeTime = 0.2f;
 constexpr float kKeyFlightTime = 1;
 /// The flight eases out so strongly that the key is all but there by then.
 constexpr float kKeyArrivalTime = 0.6f;
+constexpr float kTesterWait = 5;
 
 }  // namespace
 
@@ -47,6 +48,7 @@ bool LockAndKeyMarker::MakeClickOnMarker() {
     key.WillBeUnlocked = true;
     lock.WillBeUnlocked = true;
     key.GetSpecialMarkerComponent<LockAndKeyMarker>()->FlyToLock(lock);
+    LevelBoard()->DelayLevelTester(kTesterWait);
     return true;
 }
 

@@ -8,6 +8,12 @@
 
 namespace lake {
 
+namespace {
+
+constexpr float kTesterWait = 3;
+
+}  // namespace
+
 void SacrificeMarker::Bind(Bindings& bindings) {
     bindings.Own(_animator);
 }
@@ -43,6 +49,7 @@ bool SacrificeMarker::MakeClickOnMarker() {
     deck.StartFlyOpenCardToGameBoard(ParentCard->GetNode().Position(), _sacrifice.wasChangeDeck,
                                      {*this, [this](Card& thrown) { OnStruck(thrown); }});
     board.AddCardToUndo(*ParentCard, CardPlace::Clear);
+    board.DelayLevelTester(kTesterWait);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "core/audio/MusicManager.h"
 
+#include "board/GameBoard.h"
 #include "core/Game.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Bindings.h"
@@ -38,6 +39,7 @@ void MusicManager::OnFrame() {
 
 void MusicManager::StartMusic() {
     if (!Profile().Music() || _audioClipTime > 0 || _firstThemeWait) return;
+    if (LevelBoard() && LevelBoard()->IsLevelTesterRunning()) return;
     if (_playedMusicFileName.empty()) {
         _firstThemeWait = FadeVolume(0, kSilenceBeforeFirstTheme).OnComplete(*this, [this] { PlayNextTheme(); });
     } else {

@@ -1,5 +1,7 @@
 #include "core/scenes/SceneController.h"
 
+#include "core/Game.h"
+#include "live/tournament/TournamentController.h"
 #include "platform/scene/Bindings.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Group.h"
@@ -8,6 +10,11 @@ namespace lake {
 namespace {
 
 constexpr float kSceneFadeTime = 1;
+
+void LoadScene(const std::string& sceneName) {
+    Tournaments()->ClearButtonListForBuildTest();
+    World::Get().LoadScene(sceneName);
+}
 
 }  // namespace
 
@@ -20,13 +27,13 @@ void SceneController::Bind(Bindings& bindings) {
 void SceneController::StartLoadScene(const std::string& sceneName, bool needTween) {
     IsUnfadeScene = false;
     if (needTween) {
-        StartFadeToAlpha(1, kSceneFadeTime, {*this, [sceneName] { World::Get().LoadScene(sceneName); }});
+        StartFadeToAlpha(1, kSceneFadeTime, {*this, [sceneName] { LoadScene(sceneName); }});
         return;
     }
     CancelTweens(_globalFadeCg->GetNode());
     _globalFadeCg->GetNode().SetActive(true);
     _globalFadeCg->Alpha = 1;
-    World::Get().LoadScene(sceneName);
+    LoadScene(sceneName);
 }
 
 void SceneController::UnfadeScene() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Game.h"
+#include "devtools/BuildTester.h"
 #include "meta/building/BuildObject.h"
 #include "meta/building/BuildObjectManager.h"
 #include "meta/building/BuildingQuestObject.h"
@@ -70,6 +71,7 @@ void BuildingDialog::RevealNewRows() {
         row->GetBuildObject().IsNewObjectForBuild = false;
         Profile().RemoveNewObjectForBuild(row->GetBuildObject().BuildKey());
     }
+    Main().GetBuildTester().OnOpenBuildingDialog(_buildingQuestObjects);
 }
 
 Node* BuildingDialog::GetButtonBuildObjectByIndex(int index) const {

@@ -1,6 +1,7 @@
 #include "meta/building/BuildingQuestObject.h"
 
 #include "core/Game.h"
+#include "devtools/BuildTester.h"
 #include "meta/building/BuildObject.h"
 #include "meta/building/BuildObjectManager.h"
 #include "meta/hub/MenuBoard.h"
@@ -60,6 +61,10 @@ Node& BuildingQuestObject::GetButtonBuildObject() const {
 
 void BuildingQuestObject::OnBuild() {
     if (_buildObject->IsActive) return;
+    if (Main().GetBuildTester().IsRuning()) {
+        Profile().SetBuildingUnlocked(_buildObject->BuildKey());
+        return StarsCompletedFlight();
+    }
     const int price = _buildObject->StarsToUnlock();
     if (Profile().Stars() < price) {
         Dialogs().StartDialog(DialogType::NotEnoughStars);

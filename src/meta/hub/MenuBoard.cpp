@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/scenes/SceneController.h"
 #include "core/ui/ProgressBar.h"
+#include "devtools/BuildTester.h"
 #include "levelflow/GameReminder.h"
 #include "live/tournament/TournamentController.h"
 #include "meta/building/ButtonBuildVisual.h"
@@ -91,6 +92,7 @@ void MenuBoard::OnFirstFrame() {
     LoadTutorialQueue();
     CheckNeedPrompts();
     _needShowLocationCompleteDlg = IsLocationComplete() && !IsLocationRewardCollected();
+    Main().GetBuildTester().OnSceneLoaded();
 }
 
 void MenuBoard::OnFrame() {

@@ -1,4 +1,5 @@
 #include "core/Game.h"
+#include "devtools/BuildTester.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Node.h"
@@ -58,6 +59,7 @@ void MenuBoard::ShowHudCompleted() {
     CalculateCountItemsWillBeFlying();
     TryStartFlyingItem();
     CheckAllItemsFlyingCompleted();
+    Main().GetBuildTester().OnHudShown();
 }
 
 void MenuBoard::HideMenuInterface(const Callback<>& onComplete, bool smoothly) {

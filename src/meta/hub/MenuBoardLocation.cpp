@@ -1,5 +1,6 @@
 #include "core/Game.h"
 #include "core/scenes/SceneController.h"
+#include "devtools/BuildTester.h"
 #include "meta/building/BuildObject.h"
 #include "meta/building/BuildObjectManager.h"
 #include "meta/carousel/ScrollScreen.h"
@@ -59,6 +60,7 @@ bool MenuBoard::IsLocationRewardCollected() {
 // --- Finishing a location ---
 
 void MenuBoard::StartLocationCompleteDialog() {
+    if (Main().GetBuildTester().IsRuning()) return;
     _dialogCompletedWillBeShown = true;
     SceneBoard()->SetLayersBlocked(true);
     Carousel()->SetEnable(false);

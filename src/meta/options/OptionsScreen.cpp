@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/ui/ToggleButton.h"
+#include "devtools/DeviceCheatMode.h"
 #include "live/tournament/TournamentController.h"
 #include "live/tournament/screens/PlayerNameInput.h"
 #include "meta/options/Links.h"
@@ -80,7 +81,8 @@ void OptionsScreen::SetStateToggles() {
 }
 
 void OptionsScreen::SetStateCheat() {
-    _deviceIdLabel->SetText(Engine::GetServices().device.id);
+    _deviceIdLabel->SetText(DeviceCheatMode::GetDeviceId());
+    m_cheatDialogButton->GetNode().SetActive(DeviceCheatMode::IsAvailableCheatMode());
 }
 
 }  // namespace lake

@@ -42,6 +42,21 @@ def inside_out(shape):
     return [replace(card, layer=-card.layer) for card in shape]
 
 
+def terraced(shape):
+    """Every third layer from the top comes to lie on top."""
+    layers = sorted({card.layer for card in shape}, reverse=True)
+    return [replace(card, layer=-(layers.index(card.layer) % 3)) for card in shape]
+
+
+def winged(shape):
+    """The further a card is from the middle line, the higher it lies."""
+    return [replace(card, layer=round(abs(card.x) / 30)) for card in shape]
+
+
+def ridged(shape):
+    return inside_out(winged(shape))
+
+
 def bent(shape, radius):
     """Curves the rows into arches; the lowest keeps its spacing along a circle of that radius."""
     foot = max(card.y for card in shape) + HALF_HEIGHT

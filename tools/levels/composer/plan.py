@@ -6,14 +6,14 @@ from pathlib import Path
 
 from . import LevelError
 from .layout import lay_out
-from .pieces import inside_out, upside_down
+from .pieces import inside_out, ridged, terraced, upside_down, winged
 from .shapes import SHAPES, TALL_SHAPES
 from .specials import Dealer
 
 REPOSITORY = Path(__file__).resolve().parents[3]
 PLAN = REPOSITORY / "tools/levels/plan.txt"
 LEVELS = REPOSITORY / "content/levels"
-TURNS = {"-": list, "upside_down": upside_down, "inside_out": inside_out}
+TURNS = {"-": list} | {turn.__name__: turn for turn in (upside_down, inside_out, terraced, winged, ridged)}
 
 
 @dataclass

@@ -6,7 +6,7 @@ from functools import partial
 from .pictures import PICTURES
 from .pieces import (
     Card, around, at, bent, curl, drawn, hand, inside_out, moved, oval, pair, pile, rosette, row, rows,
-    sagging, tiers, turned, upside_down, wave, woven,
+    sagging, terraced, tiers, turned, upside_down, wave, woven,
 )
 
 SHAPES = {name: partial(drawn, picture, top=top) for name, (top, picture) in PICTURES.items()}
@@ -295,7 +295,8 @@ def waterfall(size):
 
 @tall
 def lighthouse(size):
-    return rows(1, 2, 3, 4, 3, *[2, 3] * size, 4, 5, 6, step=165 - 6 * size) + pair(pile(size, 80), 420, 750)
+    tower = rows(1, 2, 3, 4, 3, *[2, 3] * size, 4, 5, 6, step=165 - 6 * size)
+    return terraced(tower) + pair(pile(size, 80), 420, 750)
 
 
 @tall
@@ -309,7 +310,7 @@ def string_of_lanterns(size):
 @tall
 def ivy(size):
     count = 11 + 3 * size
-    vine = [Card(290 + 90 * math.cos(i * 0.7), 140 * i, 12 * math.sin(i * 0.7), i % 4) for i in range(count)]
+    vine = [Card(290 + 90 * math.cos(i * 0.7), 140 * i, 12 * math.sin(i * 0.7), i % 2) for i in range(count)]
     return pair(vine) + moved(woven(row(7, 110)), y=140 * count + 140)
 
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lake {
+
+class ComponentRegistry;
+
+void RegisterDevToolsComponents(ComponentRegistry& registry);
+
+}  // namespace lake
