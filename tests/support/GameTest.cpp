@@ -9,6 +9,7 @@
 
 #include "platform/base/Diagnostics.h"
 #include "platform/base/Files.h"
+#include "platform/base/Parse.h"
 #include "platform/desktop/Clocks.h"
 
 namespace lake {

@@ -4,6 +4,7 @@
 
 #include "board/GameBoard.h"
 #include "core/Game.h"
+#include "devtools/BuildTester.h"
 #include "meta/building/AdditionalBuildObject.h"
 #include "meta/building/BuildObjectManager.h"
 #include "meta/carousel/ScrollScreen.h"
@@ -113,7 +114,7 @@ void BuildObject::UnlockAnim() {
 
     const float length = std::max(GetAnimLength("unhide"), LongestClip(_objectsToHideAfterBuild, "hide"));
     DelayedCall(*this, length, [this] {
-        if (_textIdAfterBuild.empty()) return OnBuildComplete();
+        if (_textIdAfterBuild.empty() || Main().GetBuildTester().IsRuning()) return OnBuildComplete();
         Dialogs().StartTutorialDialogAfterBuild(_textIdAfterBuild, {*this, [this] { OnBuildComplete(); }});
     });
 }

@@ -8,10 +8,9 @@ from .pieces import Card
 
 CENTRE_X = 540
 LEFT, RIGHT, TOP, BOTTOM = 20, 1060, 260, 1590
-# The largest that a picture gets, and the box that decides what is covered.
+# The largest that a picture gets, and a collider less the least overlap that is plain to see.
 PICTURE = (165, 231)
-COLLIDER = (140, 200)
-CLEAR_OVERLAP = 13
+CLEAR_COVER = (128, 188)
 
 STRETCHES = sorted(itertools.product(range(84, 122, 2), repeat=2), key=lambda s: math.dist(s, (100, 100)))
 
@@ -47,12 +46,11 @@ class Layout:
             for upper in range(lower + 1, len(cards)):
                 if upper in self.over[lower]:
                     continue
-                if overlap(cards[lower], cards[upper], COLLIDER) >= CLEAR_OVERLAP:
+                if overlap(cards[lower], cards[upper], CLEAR_COVER) > 0.5:
                     self.over[lower] |= {upper} | self.over[upper]
                 elif overlap(cards[lower], cards[upper], PICTURE) > -0.5:
                     self.is_clear = False
-        self.top = min(card.y - reach(card, PICTURE, 90) for card in cards)
-        self.is_tall = self.top < 0
+        self.is_tall = any(card.y < 0 for card in cards)
 
     def under(self, index):
         return {lower for lower, uppers in enumerate(self.over) if index in uppers}
@@ -89,6 +87,6 @@ def lay_out(shape, is_tall):
     """Stretches the shape as little as it takes for it to fit, with every two cards clearly overlapping or apart."""
     for stretch in STRETCHES:
         cards = place(shape, stretch, is_tall)
-        if cards and (layout := Layout(cards)).is_clear:
+        if cards and (layout := Layout(cards)).is_clear and layout.is_tall == is_tall:
             return layout
     raise LevelError("the shape doesn't fit the screen at this size, or some of its cards only graze each other")
