@@ -186,6 +186,7 @@ public:
     int CurrentUndoUseCount = 0;
 
     void AddCardToUndo(Card& card, CardPlace cardPlace, CardList overlapCards = {}, int jokerPrice = 0);
+    void AddSacrificeToUndo(Card& target, const Sacrifice& sacrifice);
     void OnUndoClick();
     void MakeUndo(const UndoCardInfo& undoCardInfo);
     [[nodiscard]] bool OnUndoAction() const { return _runningUndoSteps > 0; }
@@ -387,6 +388,8 @@ private:
 
     // --- Undo ---
 
+    /// Adds how the card and the board stand now, and keeps the record.
+    void RecordForUndo(UndoCardInfo record);
     [[nodiscard]] bool CanUndo() const;
     bool PayForUndo();
     void UndoLastRecord();

@@ -9,6 +9,7 @@
 #include "live/tipsrush/TipsRush.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/Capture.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Group.h"
 
@@ -151,6 +152,7 @@ void GameBoard::StartMenuMode(bool needStarFlyAction, bool hideGameHud) {
     _interfaceLayerCG->Interactive = false;
     Menu()->SetBackFadeActive(false, 0.8f, 0.25f);
     Menu()->NeedStarFlyAction = needStarFlyAction;
+    ReleaseUnusedResources();
     if (!hideGameHud) return OnCompleteStartMenuMode();
     HideGameHud(0, {*this, [this] { OnCompleteStartMenuMode(); }});
 }

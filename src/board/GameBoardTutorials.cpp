@@ -10,12 +10,6 @@
 
 namespace lake {
 
-namespace {
-
-constexpr int kFirstLevelWithJoker = 3;
-
-}  // namespace
-
 // --- Which tutorial opens, and when ---
 
 const TutorialInfo* GameBoard::FindTutorial(std::string_view name) {

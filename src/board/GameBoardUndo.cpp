@@ -45,23 +45,29 @@ void RefundJoker(int price) {
 void GameBoard::AddCardToUndo(Card& card, CardPlace cardPlace, CardList overlapCards, int jokerPrice) {
     CardList closedCards = overlapCards;
     std::erase_if(closedCards, [](const Ref<Card>& other) { return other->Opened && !other->OnCloseAction; });
-    const Node& node = card.GetNode();
-    _undoController.AddUndoInfo({
-        ._undoCard = card,
-        ._cardPlace = cardPlace,
-        ._fromJoker = card.IsJoker() && !card.FromCombo,
-        ._jokerPrice = jokerPrice,
-        ._localPosition = node.LocalPosition(),
-        ._rotation = node.Angle(),
-        ._yPositionCardsLayer = _yPositionCardsLayer,
-        ._overlapCards = std::move(overlapCards),
-        ._overlapCardsClosed = std::move(closedCards),
-        ._currentComboCount = _currentCombo,
-        ._currentCollectedCoins = _levelReward.LevelCollectedCoins,
-        ._currentComboObjectSteps = _comboController->CurrentPrizeId(),
-        ._currentCountLiveShield = _comboController->ShieldCountLive,
-        ._comboVisualColors = _comboController->CardsColorsInCombo(),
-    });
+    RecordForUndo({._undoCard = card,
+                   ._cardPlace = cardPlace,
+                   ._fromJoker = card.IsJoker() && !card.FromCombo,
+                   ._jokerPrice = jokerPrice,
+                   ._overlapCards = std::move(overlapCards),
+                   ._overlapCardsClosed = std::move(closedCards)});
+}
+
+void GameBoard::AddSacrificeToUndo(Card& target, const Sacrifice& sacrifice) {
+    RecordForUndo({._undoCard = target, ._cardPlace = CardPlace::Clear, ._sacrifice = sacrifice});
+}
+
+void GameBoard::RecordForUndo(UndoCardInfo record) {
+    const Node& node = record._undoCard->GetNode();
+    record._localPosition = node.LocalPosition();
+    record._rotation = node.Angle();
+    record._yPositionCardsLayer = _yPositionCardsLayer;
+    record._currentComboCount = _currentCombo;
+    record._currentCollectedCoins = _levelReward.LevelCollectedCoins;
+    record._currentComboObjectSteps = _comboController->CurrentPrizeId();
+    record._currentCountLiveShield = _comboController->ShieldCountLive;
+    record._comboVisualColors = _comboController->CardsColorsInCombo();
+    _undoController.AddUndoInfo(std::move(record));
     SetUndoButtonActive(true, true);
 }
 
@@ -82,6 +88,8 @@ void GameBoard::OnUndoClick() {
 bool GameBoard::CanUndo() const {
     if (_undoController.UndoCardsCount() == 0 || !IsInPlay() || IsBeforeWin()) return false;
     if (_ignoreLeftTimeForUndo > 0 || OnUndoAction() || _onFlyRocket) return false;
+    // The draw that follows bought cards must not fall into the middle of an undo.
+    if (_deck->OnAddCardsAction) return false;
     const Card* open = _deck->OpenedDeckCard();
     const bool ropeFlies = open && open->OnFlyAction && PairOf(*open);
     return _deck->Active && _deck->ChangeDeckCardCompleted() && !ropeFlies;
@@ -128,8 +136,6 @@ void GameBoard::OnUndo(const UndoCardInfo& undoCardInfo) {
 
 void GameBoard::MakeUndo(const UndoCardInfo& undoCardInfo) {
     if (_undoController.UndoCardsCount() == 0) HideUndoButtonAfterLastUndo();
-    if (!undoCardInfo._undoCard) return;
-
     PlaySound("use_undo");
     Main().AddSpendInLevelResourcesForStat("undo", 1);
     ++_runningUndoSteps;
@@ -159,18 +165,18 @@ void GameBoard::UndoDeckStep(const UndoCardInfo& record) {
 }
 
 void GameBoard::UndoSacrifice(const UndoCardInfo& record) {
-    CardMarker* marker = record._undoCard->GetCardMarker();
-    const Sacrifice sacrifice = marker ? marker->UndoSacrifice() : Sacrifice{};
-    Card* card = sacrifice.openDeckCard.Get();
-    if (!card) return EndOfUndoStep(kDeckRestTime)();
+    if (record._undoCard) record._undoCard->GetCardMarker()->UndoSacrifice();
 
-    card->StopMotion();
-    card->SetCardAnim();
-    card->GetNode().SetScale(1);
-    card->GetNode().SetAngle(0);
+    // Even without its target, since the older records count on it lying on the pile.
+    const Sacrifice& sacrifice = record._sacrifice;
+    Card& card = *sacrifice.openDeckCard;
+    card.StopMotion();
+    card.SetCardAnim();
+    card.GetNode().SetScale(1);
+    card.GetNode().SetAngle(0);
     // The deck draws nothing from an empty pile, and the record below is then an older action's.
     if (sacrifice.wasChangeDeck && _undoController.CheckLastCard(_deck->OpenedDeckCard())) UndoLastRecord();
-    _deck->AddCardInOpenCardFromUndo(*card, EndOfUndoStep(kDeckRestTime));
+    _deck->AddCardInOpenCardFromUndo(card, EndOfUndoStep(kDeckRestTime));
 }
 
 // --- A played card's way back ---

@@ -1,5 +1,6 @@
 #include "board/BoardTest.h"
 #include "drive/BoardState.h"
+#include "meta/hub/MenuBoard.h"
 #include "platform/scene/Node.h"
 
 namespace lake {
@@ -42,6 +43,8 @@ TEST_F(BoardTest, AnEmptyPileOffersTheEndAndFiveBoughtCardsHoldAPlayableOne) {
     Board().BuyCards();
     EXPECT_THAT(NamesOf(Piles().ClosedCards()),
                 Contains(testing::Truly([](const std::string& name) { return PlaysOn("6_clubs", name); })));
+    Undo(0);
+    EXPECT_FALSE(Board().OnUndoAction());
     Draw(3);
     EXPECT_EQ(Piles().CardsCount(), 4) << "only the deck's own draw";
     EXPECT_FALSE(CanTap("ButtonEndTurn"));
@@ -69,6 +72,24 @@ TEST_F(BoardTest, AJokerIsFreeOnceThenTakesAnItemThenCoinsAndUndoGivesEachBack) 
         EXPECT_EQ(Piles().CountOpenDeckCard(), 1 + jokers);
     }
     EXPECT_TRUE(Piles().OpenedDeckCard()->GetNode().IsActive());
+}
+
+TEST_F(BoardTest, TheJokerIsNotOfferedOnTheFirstTwoLevels) {
+    Player = ProfileAtLevel(2);
+    Play({.cards = {{"6_clubs"}}});
+    EXPECT_FALSE(Piles().GetJokerButton().IsActive());
+}
+
+TEST_F(BoardTest, NoJokerSlipsBetweenTheMagnetsCards) {
+    StartWithLevel({.cards = {{"2_clubs", 200}, {"3_clubs", 400}, {"4_clubs", 600}, {"5_clubs", 800}}});
+    Board().NeedMagnetOnStart = true;
+    Menu()->StartGameMode(false);
+    ASSERT_TRUE(WaitUntil([] { return Piles().CountOpenDeckCard() == 1; }));
+    // As a tutorial leaves them when it closes.
+    SceneBoard()->SetLayersBlocked(false);
+    Tap("ButtonBoosterJoker");
+    WaitForDeal();
+    EXPECT_EQ(Piles().CountOpenDeckCard(), 3);
 }
 
 TEST_F(BoardTest, UndoTakesBackMovesAndDrawsWithTheirCoins) {
@@ -114,6 +135,20 @@ TEST_F(BoardTest, UndoPassesOverCardsThatHaveLeftSinceTheMove) {
     Board().DiscardCard(CardNamed("random_card"));
     Undo();
     EXPECT_THAT(NamesOf(Board().GetUpperCards()), testing::ElementsAre("9_clubs", "6_clubs"));
+}
+
+TEST_F(BoardTest, ASacrificeIsUndoneEvenWhenItsTargetHasLeft) {
+    Play({.cards = {{"random_card_victim", 200}, {"6_clubs", 500}, {"9_clubs", 800}}, .forced = "5_hearts"});
+    Board().CheatMode = true;
+    TapCard("6_clubs");
+    TapCard("random_card_victim", 2);
+    ASSERT_EQ(OpenName(), "5_hearts");
+    Board().DiscardCard(CardNamed("random_card_victim"));
+    Wait(0.1);
+    Undo();
+    EXPECT_EQ(OpenName(), "6_clubs");
+    Undo();
+    EXPECT_EQ(OpenName(), "5_hearts");
 }
 
 }  // namespace

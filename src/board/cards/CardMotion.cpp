@@ -40,12 +40,14 @@ void Card::StartTumble(float flightTime, float fromAngle) {
         const bool rising = halves < 1;
         GetNode().SetAngle(rising ? Lerp(startAngle, halfTurn, halves) : halfTurn * halves);
         GetNode().SetScale(rising ? Lerp(startScale, kTumbleScale, halves) : Lerp(kTumbleScale, 1, halves - 1));
+        ShadowObj().SetScale(Lerp(1, kTumbleScale, rising ? halves : 2 - halves));
     });
 }
 
 void Card::StopMotion() {
     CancelTweens(GetNode());
     _canvasGroup->Alpha = 1;
+    ShadowObj().SetScale(1);
 }
 
 void Card::CheckNeedSwitchOffAfterFly() {

@@ -24,6 +24,7 @@ struct DrawOptions {
     bool skipResetComboBar = false;
 };
 
+inline constexpr int kFirstLevelWithJoker = 3;
 inline constexpr DrawOptions kPlayersDraw{.needSaveForUndo = true, .needCheckAvailableMove = true};
 
 /// The closed pile, which the player draws from, and the open pile, whose top card every move goes onto. Its node's

@@ -13,7 +13,6 @@ namespace lake {
 
 namespace {
 
-constexpr int kLastLevelWithoutJoker = 2;
 constexpr float kShowJokerDelay = 0.5f;
 constexpr float kJokerFlyTime = 0.5f;
 constexpr float kEndTurnSlideTime = 0.3f;
@@ -30,6 +29,8 @@ void Deck::InitButtons() {
 }
 
 bool Deck::TakesActions() const {
+    // The magnet's moves leave no records, so a joker between them could not be undone.
+    if (_board->ActionMagnet) return false;
     return Active && _board->IsInPlay() && !_board->IsBeforeWin() && !_board->OnUndoAction();
 }
 
@@ -50,7 +51,7 @@ Node& Deck::GetEndTurnButton() const {
 // --- The joker ---
 
 void Deck::SetStateJoker(bool value, bool smoothly) {
-    if (value && Profile().CurrentLevelId <= kLastLevelWithoutJoker) return;
+    if (value && Profile().CurrentLevelId < kFirstLevelWithJoker) return;
     if (smoothly && value == _jokerEnabled) return;
     _jokerEnabled = value;
     _showJokerTween.Cancel();

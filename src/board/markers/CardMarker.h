@@ -10,13 +10,6 @@ namespace lake {
 class Card;
 struct UndoNotice;
 
-/// What a victim or a bomb gives back when the sacrifice onto it is undone.
-struct Sacrifice {
-    Ref<Card> openDeckCard;
-    /// It took the open pile's only card, so the deck was asked for another.
-    bool wasChangeDeck = false;
-};
-
 /// The rule of a special card. It stands on the root of a template under its card, which tells it of every event on
 /// the board. A subclass that overrides `OnFrame` calls this class's first.
 class CardMarker : public Component {
@@ -62,7 +55,7 @@ public:
     virtual bool MakeClickOnMarker() { return false; }
     virtual void UnlockMarker() {}
     /// Arms a victim or a bomb again.
-    virtual Sacrifice UndoSacrifice() { return {}; }
+    virtual void UndoSacrifice() {}
 
     // --- What the board asks ---
 

@@ -48,7 +48,7 @@ bool SacrificeMarker::MakeClickOnMarker() {
     _sacrifice = {.openDeckCard = deck.OpenedDeckCard(), .wasChangeDeck = deck.CountOpenDeckCard() < 2};
     deck.StartFlyOpenCardToGameBoard(ParentCard->GetNode().Position(), _sacrifice.wasChangeDeck,
                                      {*this, [this](Card& thrown) { OnStruck(thrown); }});
-    board.AddCardToUndo(*ParentCard, CardPlace::Clear);
+    board.AddSacrificeToUndo(*ParentCard, _sacrifice);
     board.DelayLevelTester(kTesterWait);
     return true;
 }
@@ -58,11 +58,6 @@ void SacrificeMarker::OnStruck(Card& thrown) {
     _animator->SetTrigger("unlock");
     _unlockTween.Cancel();
     _unlockTween = DelayedCall(*this, Utility::GetAnimLength(_animator.Get(), "unlock"), [this] { Enabled = false; });
-}
-
-Sacrifice SacrificeMarker::UndoSacrifice() {
-    SetLockState();
-    return _sacrifice;
 }
 
 }  // namespace lake

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/markers/StaggeredMarker.h"
+#include "board/undo/UndoCardInfo.h"
 #include "platform/tween/Tween.h"
 
 namespace lake {
@@ -12,7 +13,7 @@ class SacrificeMarker : public StaggeredMarker {
 public:
     void Init() override { Enabled = false; }
     bool MakeClickOnMarker() override;
-    Sacrifice UndoSacrifice() override;
+    void UndoSacrifice() override { SetLockState(); }
 
     /// The card that was thrown, and whether the deck had to draw another in its place.
     [[nodiscard]] Card* OpenDeckCard() const { return _sacrifice.openDeckCard.Get(); }

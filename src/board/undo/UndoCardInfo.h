@@ -12,13 +12,21 @@ enum class CardPlace { GameBoard, Deck, Clear };
 /// The price that stands for a joker out of the stock; 0 is the free one, and any other price is coins.
 inline constexpr int kJokerPaidWithItem = 1;
 
+/// An open card that was thrown at a victim or a bomb.
+struct Sacrifice {
+    Ref<Card> openDeckCard{};
+    /// It was the open pile's only card, so the deck was asked for another.
+    bool wasChangeDeck = false;
+};
+
 /// One action, and how things stood before it.
 struct UndoCardInfo {
-    /// For a sacrifice, the victim or the bomb.
+    /// For a sacrifice, the victim or the bomb, which a rocket may have taken since.
     Ref<Card> _undoCard;
     CardPlace _cardPlace = CardPlace::GameBoard;
     bool _fromJoker = false;
     int _jokerPrice = 0;
+    Sacrifice _sacrifice{};
 
     Vec2 _localPosition{};
     float _rotation = 0;
