@@ -4,8 +4,14 @@
 
 #include "drive/BoardState.h"
 #include "meta/hub/MenuBoard.h"
+#include "platform/base/Files.h"
+#include "platform/desktop/Paths.h"
 
 namespace lake {
+
+std::string BoardTest::TestLevelFile(std::string_view name) {
+    return ReadFile(fmt::format("{}/../tests/board/levels/{}.xml", SourceContentFolder(), name)).value_or("");
+}
 
 void BoardTest::StartWithLevelFile(std::string_view text) {
     AddContent(LevelFilePath(Player.currentLevelXml), text);

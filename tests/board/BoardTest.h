@@ -31,6 +31,8 @@ protected:
     /// The joker and every start booster are unlocked by then, and no live event has begun.
     static constexpr int kLevel = 15;
 
+    /// The text of a level in tests/board/levels.
+    [[nodiscard]] static std::string TestLevelFile(std::string_view name);
     /// Starts the game with that text as the profile's level file, and stays in the menu.
     void StartWithLevelFile(std::string_view text);
     void StartWithLevel(const TestLevel& level);

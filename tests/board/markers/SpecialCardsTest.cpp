@@ -1,15 +1,12 @@
 #include "board/markers/SpecialCardsTest.h"
 
 #include "drive/BoardState.h"
-#include "platform/base/Files.h"
-#include "platform/desktop/Paths.h"
 
 namespace lake {
 
 void SpecialCardsTest::Deal(std::string_view level, const std::function<void()>& prepare) {
     Stop();
-    const std::string file = fmt::format("{}/../tests/board/levels/{}.xml", SourceContentFolder(), level);
-    StartWithLevelFile(ReadFile(file).value_or(""));
+    StartWithLevelFile(TestLevelFile(level));
     StockUpAndEnter(prepare);
 }
 

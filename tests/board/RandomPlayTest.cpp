@@ -9,14 +9,13 @@
 namespace lake {
 namespace {
 
-constexpr int kRounds = 3;
-constexpr int kInputsInARound = 300;
-constexpr int kInputsBetweenRests = 25;
+constexpr int kBursts = 24;
+constexpr int kBurstsBetweenRestarts = 12;
 
 struct Layout {
     std::string name;
-    /// Each lies between two plain cards, in a column of its own.
-    std::vector<std::string> specials;
+    /// Each lies between two plain cards, in a column of its own. Without any, the level is the file of that name.
+    std::vector<std::string> specials{};
     bool isTall = false;
     bool withBoosters = false;
 };
@@ -43,35 +42,78 @@ TestLevel LevelOf(const Layout& layout) {
 }
 
 /// Taps, draws, jokers and undos at random, many of them while the last is still under way.
-class RandomInputTest : public BoardTest, public testing::WithParamInterface<Layout> {
+class RandomPlayTest : public BoardTest, public testing::WithParamInterface<Layout> {
 protected:
-    void PlayRound() {
+    void StartLevel() {
+        // The stock runs out on the way, so that both ways of paying are met.
+        Player.undo = Player.joker = 20;
+        Player.coins = 100'000'000;
+        Options.seed += Seed();
+        if (GetParam().specials.empty()) {
+            StartWithLevelFile(TestLevelFile(GetParam().name));
+        } else {
+            StartWithLevel(LevelOf(GetParam()));
+        }
+        ChooseBoosters();
+        EnterLevel();
+    }
+
+    /// Whatever is under way, as the developer panel may.
+    void RestartLevel() {
         _seen.clear();
-        for (int input = 1; input <= kInputsInARound && Board().IsInPlay() && !HasFailure(); ++input) {
+        for (Dialog* dialog : Dialogs().ActiveDialogs()) Dialogs().RemoveDialog(*dialog);
+        SceneBoard()->SetLayersBlocked(false);
+        Board().EnableFadeGamboard(false, 0, false);
+        Main().NeedForceLoadLevel = true;
+        Main().ForceLevelIdToLoad = kLevel;
+        ChooseBoosters();
+        Board().RestartBoard(true, 0);
+        WaitForDeal();
+    }
+
+    void PlayBurst() {
+        for (int left = _random.Range(12, 26); left > 0 && Board().IsInPlay() && !HasFailure(); --left) {
             MakeRandomInput();
-            Wait(_random.Range(0, 3) == 0 ? _random.Range(0.f, 1.2f) : _random.Range(0.f, 0.15f));
-            if (Board().IsInPlay()) ExpectEveryCardOnce();
-            if (input % kInputsBetweenRests == 0) RestAndLook();
+            Wait(_random.Range(0.f, _random.Range(0, 3) == 0 ? 1.2f : 0.15f));
+            ExpectEveryCardOnce();
         }
     }
 
+    void RestAndLook() const {
+        Wait(7);
+        if (!Board().IsInPlay()) return;
+        ASSERT_GT(Board().GetCountValidCard(), 0) << "a cleared board wasn't won";
+        EXPECT_TRUE(Piles().Active && Piles().ChangeDeckCardCompleted() && !Board().OnUndoAction());
+        EXPECT_EQ(CanTap("ButtonEndTurn"), Piles().CardsCount() == 0);
+        ExpectBoardAtRest();
+        ExpectPilesAtRest();
+    }
+
 private:
+    /// --gtest_random_seed gives another game.
+    static std::uint64_t Seed() { return static_cast<std::uint64_t>(GTEST_FLAG_GET(random_seed)); }
+
+    static void ChooseBoosters() {
+        Board().NeedMagnetOnStart = Board().NeedRocketOnStart = Board().NeedShieldOnStart = GetParam().withBoosters;
+    }
+
     void MakeRandomInput() {
         const int choice = _random.Range(0, 100);
-        if (choice < 45) return TapOneOf(Board().GetAvailableMoves(false));
-        if (choice < 60) return TapOneOf(Board().FindUpperCards());
-        if (choice < 66) return TapOneOf(Board().AllCards());
-        if (choice < 78) return DrawOrBuy();
-        if (choice < 80 && !Board().AllLockers().empty())
-            return Game().Tap(Board().AllLockers()[0]->GetNode().Position());
-        Game().Tap((choice < 85 ? Board().GetJokerButton() : Board().GetUndoButton())->Position());
+        if (choice < 35) return TapOneOf(Board().GetAvailableMoves(false));
+        if (choice < 55) return TapOneOf(Board().FindUpperCards());
+        if (choice < 60) return TapOneOf(Board().AllCards());
+        if (choice < 72) return DrawOrBuy();
+        if (choice < 77 && !Board().AllLockers().empty()) return TapAt(Board().AllLockers()[0]->GetNode().Position());
+        Game().Tap((choice < 83 ? Board().GetJokerButton() : Board().GetUndoButton())->Position());
     }
 
     void TapOneOf(const CardList& cards) {
-        if (cards.empty()) return;
-        const Vec2 point = TapPointOf(*cards.at(_random.Range(0, static_cast<int>(cards.size()))));
+        if (!cards.empty()) TapAt(TapPointOf(*cards.at(_random.Range(0, static_cast<int>(cards.size())))));
+    }
+
+    void TapAt(Vec2 point) const {
         // Cards out of sight may lie under the options button, and returning ones over the end-turn button.
-        if (std::abs(point.y) < 600) Game().Tap(point);
+        if (std::abs(point.y) < 700) Game().Tap(point);
     }
 
     void DrawOrBuy() {
@@ -89,8 +131,8 @@ private:
             ASSERT_EQ(std::ranges::count(listed, card), 1) << card->Name;
             if (!MayVanish(*card) && !Utility::Contains(_seen, card)) _seen.push_back(card);
         }
-        // The rocket destroys cards of any kind.
-        if (GetParam().withBoosters) return;
+        // The rocket destroys board cards of any kind, and a lost level's piles are cleared.
+        if (GetParam().withBoosters || !Board().IsInPlay()) return;
         for (const Ref<Card>& card : _seen) {
             ASSERT_TRUE(card) << "a card was destroyed";
             const bool wasSacrificed =
@@ -104,29 +146,22 @@ private:
         return (card.IsJoker() && !card.FromCombo) || Utility::Contains(leaving, card.Type);
     }
 
-    void RestAndLook() {
-        Wait(7);
-        if (!Board().IsInPlay()) return;
-        ASSERT_GT(Board().GetCountValidCard(), 0) << "a cleared board wasn't won";
-        EXPECT_TRUE(Piles().Active && Piles().ChangeDeckCardCompleted() && !Board().OnUndoAction());
-        EXPECT_EQ(CanTap("ButtonEndTurn"), Piles().CardsCount() == 0);
-        ExpectBoardAtRest();
-        ExpectPilesAtRest();
-    }
-
     static void ExpectBoardAtRest() {
         bool isAnyFree = !Board().AllLockers().empty();
+        bool isAnyInSight = !Board().IsTallBoard();
         for (const Ref<Card>& card : Board().AllCards()) {
             SCOPED_TRACE(card->ImageStr);
             const bool isFree = Board().IsCardAvailable(*card);
             isAnyFree = isAnyFree || isFree;
+            isAnyInSight = isAnyInSight || Board().CheckCardWithinSightOf(*card);
             EXPECT_EQ(card->UpperCard, isFree) << BoardState().ToText();
             EXPECT_TRUE(card->Opened || !isFree);
+            EXPECT_FALSE(!isFree && card->Opened && card->GetCardMarker()) << "it is covered, but acts";
             EXPECT_FALSE(card->OnFlyAction || card->OnOpenAction || card->OnCloseAction || card->OpeningLock);
-            EXPECT_TRUE(card->Collider().IsRunning());
+            EXPECT_TRUE(card->GetNode().IsActive() && card->Collider().IsRunning());
             EXPECT_LT(glm::distance(card->GetNode().LocalPosition(), card->StartPos), 0.1f);
         }
-        EXPECT_TRUE(isAnyFree);
+        EXPECT_TRUE(isAnyFree && isAnyInSight);
     }
 
     static void ExpectPilesAtRest() {
@@ -144,31 +179,19 @@ private:
         }
     }
 
-    /// --gtest_random_seed gives another game.
-    Random _random{static_cast<std::uint64_t>(GTEST_FLAG_GET(random_seed))};
+    Random _random{Seed()};
     CardList _seen;
 };
 
-TEST_P(RandomInputTest, NoCardIsLostOrDoubledAndTheBoardNeverSticks) {
-    Player.coins = 100'000'000;
-    Options.seed += static_cast<std::uint64_t>(GTEST_FLAG_GET(random_seed));
-    StartWithLevel(LevelOf(GetParam()));
-    for (int round = 0; round < kRounds && !HasFailure(); ++round) {
-        Board().NeedMagnetOnStart = Board().NeedRocketOnStart = Board().NeedShieldOnStart = GetParam().withBoosters;
-        if (round == 0) {
-            EnterLevel();
-        } else {
-            // Whatever is under way, as the developer panel may.
-            for (Dialog* dialog : Dialogs().ActiveDialogs()) Dialogs().RemoveDialog(*dialog);
-            SceneBoard()->SetLayersBlocked(false);
-            Board().EnableFadeGamboard(false, 0, false);
-            Main().NeedForceLoadLevel = true;
-            Main().ForceLevelIdToLoad = kLevel;
-            Board().RestartBoard(true, 0);
-            WaitForDeal();
-        }
-        PlayRound();
+TEST_P(RandomPlayTest, NoCardIsLostOrDoubledAndTheBoardNeverSticks) {
+    StartLevel();
+    for (int burst = 1; burst <= kBursts && !HasFailure(); ++burst) {
+        PlayBurst();
+        const bool restartsInMidPlay = burst % kBurstsBetweenRestarts == 0;
+        if (!restartsInMidPlay) RestAndLook();
+        if (restartsInMidPlay || !Board().IsInPlay()) RestartLevel();
     }
+    RestAndLook();
 }
 
 const std::vector<std::string> kEveryKind{
@@ -176,7 +199,7 @@ const std::vector<std::string> kEveryKind{
     "random_card_victim", "random_card_bomb",   "add_cards_2", "random_card_up", "random_card_open_close"};
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, RandomInputTest,
+    Columns, RandomPlayTest,
     testing::Values(Layout{"Plain", {"random_card", "card_red", "random_card_double", "card_black"}},
                     Layout{"Stepping", {"random_card_up", "random_card_open_close", "random_card_down"}},
                     Layout{"Leaving",
@@ -188,6 +211,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Layout{"Mixed", kEveryKind}, Layout{"Tall", kEveryKind, true},
                     Layout{"Boosters", kEveryKind, false, true}, Layout{"TallWithBoosters", kEveryKind, true, true}),
     testing::PrintToStringParamName());
+
+INSTANTIATE_TEST_SUITE_P(Files, RandomPlayTest,
+                         testing::Values(Layout{"up_down"}, Layout{"open_close"}, Layout{"adding"},
+                                         Layout{"lock_and_key"}, Layout{"rope"}, Layout{"victim"}, Layout{"bomb"},
+                                         Layout{"combination"}, Layout{.name = "boosters", .withBoosters = true},
+                                         Layout{.name = "medley", .withBoosters = true},
+                                         Layout{.name = "tall_medley", .withBoosters = true}),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace lake
