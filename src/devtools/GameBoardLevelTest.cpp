@@ -130,6 +130,7 @@ void GameBoard::RestartBoardForLevelTester() {
     }
     BuildCardColumns();
     ShowLimitersAfterLoadBoard();
+    BlockClickUi(false);
 }
 
 // --- The test HUD ---

@@ -94,6 +94,13 @@ TEST_F(LevelTesterTest, AnExplodedBombIsALostRunAndTheNextBegins) {
     EXPECT_EQ(Dialogs().CountDialogs(), 0);
 }
 
+TEST_F(LevelTesterTest, AFrozenCardCanBeFreedInEveryRun) {
+    Play({.cards = {{"random_card_victim"}}, .forced = "joker joker"});
+    Tester().StartAB(2, 10);
+    ASSERT_TRUE(WaitForLevel(kLevel + 1));
+    EXPECT_THAT(ResultFile(), HasSubstr("WIN COUNT [2]"));
+}
+
 TEST_F(LevelTesterTest, TheComboBarPaysAPlayerWhoHasNotSeenItsTutorial) {
     std::erase_if(Player.flags, [](const Flags& flag) { return flag.flagName == "tutorial_combo_bar"; });
     TestLevel level{.cards = {}, .forced = "4_clubs"};

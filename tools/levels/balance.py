@@ -13,9 +13,9 @@ from composer.runner import add_options, for_each_level
 
 RESULT_LINE = re.compile(r"WIN COUNT \[(\d+)\] LOSE COUNT \[(\d+)\] LEFT CARD \[([\d.]+) COMBO BAR ([\d.]+)\]")
 CHART_WIDTH = 82
-# Measured over the whole game: this many more cards in the closed pile multiply the odds of a win by e.
-CARDS_PER_STEP_OF_ODDS = 2.2
-HARD, EASY = 45, 60
+# About this many more cards in the closed pile multiply the odds of a win by e.
+CARDS_PER_STEP_OF_ODDS = 3
+HARD, EASY = 50, 60
 
 
 @dataclass
@@ -57,12 +57,13 @@ def chart(results):
 
 def misses(percents):
     """Where the whole campaign falls short of what it aims at."""
+    hard = {line.level for line in read_plan() if line.aim < HARD}
     if not 50 <= statistics.median(percents.values()) <= 75:
         yield "the median is not between 50% and 75%"
     for level, percent in percents.items():
         if percent < (85 if level <= 10 else 15):
             yield f"level {level} is too hard"
-        if percent < HARD and percents.get(level + 1, EASY) < EASY:
+        if level in hard and percents.get(level + 1, EASY) < EASY:
             yield f"hard level {level} is not followed by an easy one"
 
 
@@ -80,7 +81,7 @@ def tune(results):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     add_options(parser)
-    parser.add_argument("--runs", type=int, default=40, help="for each level")
+    parser.add_argument("--runs", type=int, default=30, help="for each level")
     parser.add_argument("--seed", type=int, default=0, help="the same seed gives the same results")
     parser.add_argument("--tune", action="store_true", help="then resize the closed piles in the plan and the files")
     arguments = parser.parse_args()

@@ -19,7 +19,8 @@ def sheet_svg(boards):
         cells += (
             f'<g transform="translate({place % COLUMNS * (WIDTH + GAP)} {place // COLUMNS * (HEIGHT + GAP)})">'
             f'<image width="{WIDTH}" height="{HEIGHT}" href="data:image/png;base64,{base64.b64encode(png).decode()}"/>'
-            f'<rect width="96" height="56"/><text x="8" y="44" font-family="Lato" font-size="44" fill="#fff">{level}</text></g>'
+            f'<rect width="96" height="56"/>'
+            f'<text x="8" y="44" font-family="Lato" font-size="44" fill="#fff">{level}</text></g>'
         )
     size = f'width="{COLUMNS * (WIDTH + GAP)}" height="{ROWS * (HEIGHT + GAP)}"'
     return f'<svg xmlns="http://www.w3.org/2000/svg" {size}>{cells}</svg>'

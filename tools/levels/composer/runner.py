@@ -17,7 +17,8 @@ def add_options(parser):
 
 def for_each_level(arguments, options, read, seed=0):
     """Gives, by level, what `read` makes of the folder in which the game ran."""
-    subprocess.run([REPOSITORY / "tools/build", arguments.preset, "test-level", "content"], stdout=sys.stderr, check=True)
+    build = [REPOSITORY / "tools/build", arguments.preset, "test-level", "content"]
+    subprocess.run(build, stdout=sys.stderr, check=True)
     program = REPOSITORY / "build" / arguments.preset / "bin/test-level"
 
     def run(level):

@@ -165,12 +165,6 @@ def stairs(size):
 
 
 @shape
-def geese(size):
-    wing = [Card(100 * i, 60 * i, 12, i) for i in range(1, 4 + (size > 1))]
-    return tiers([pile(1) + pair(wing)] * (2, 2, 3)[size - 1], 370)
-
-
-@shape
 def herringbone(size):
     stitch = pair(turned(pile(1 + size, 45), -24), 120) + pair(turned(pile(2, 45), -24), 350, -50)
     return tiers([stitch] * (2 if size == 1 else 3), 340 + 12 * size)
@@ -282,7 +276,8 @@ def gazebo(size):
 @shape
 def kites(size):
     kite = rows(1, 2, 1, step=80) + [Card(0, 240 + 70 * i, 10 * (-1) ** i, 3 + i) for i in range(size - 1)]
-    return pair(turned(kite, 6), 350) + moved(kite, y=-200) + moved(woven(wave(7 + 2 * (size > 1), 30)), y=440 + 70 * size)
+    hill = woven(wave(7 + 2 * (size > 1), 30))
+    return pair(turned(kite, 6), 350) + moved(kite, y=-200) + moved(hill, y=440 + 70 * size)
 
 
 # --- Tall boards: played from the foot, so what lies lower lies on top ---

@@ -19,7 +19,7 @@ class Special:
     # It waits for other cards to leave, so it never lies under or on another one that does.
     waits: bool = False
     # How many cards may lie over it.
-    depths: range = range(0, 12)
+    depths: range = range(12)
     covers_something: bool = False
 
 
@@ -33,8 +33,8 @@ SPECIALS = {
     "rope": Special(("random_card_rope_{rope}",) * 2, waits=True),
     "joker": Special(("joker",)),
     "adding": Special(("add_cards_{number}",), depths=range(1, 8), covers_something=True),
-    "combination": Special(("random_card_combination_{number}",), waits=True, depths=range(0, 4), covers_something=True),
-    "bomb": Special(("random_card_bomb",), depths=range(0, 6)),
+    "combination": Special(("random_card_combination_{number}",), waits=True, depths=range(4), covers_something=True),
+    "bomb": Special(("random_card_bomb",), depths=range(6)),
 }
 
 
@@ -93,7 +93,9 @@ class Dealer:
             return False
         for index in group:
             over, under = layout.over[index], layout.under(index)
-            if self.images[index] != PLAIN or len(over) not in special.depths or (special.covers_something and not under):
+            if self.images[index] != PLAIN or len(over) not in special.depths:
+                return False
+            if special.covers_something and not under:
                 return False
             if special.waits and (over | under) & (self.waiting | set(group)):
                 return False
