@@ -157,6 +157,8 @@ void MenuBoard::StartGameMode(bool fromCheat) {
 void MenuBoard::OnCompleteStartGameMode() {
     if (Dialog* levelStart = Dialogs().GetDialogByType(DialogType::LevelStart)) {
         levelStart->NeedDestroy = true;
+        // Within one long frame its own closing may end too, and must not remove it again.
+        levelStart->OnRemove = {};
         Dialogs().RemoveDialog(*levelStart, {*this, [this] { SetBackFadeActive(true); }}, true);
         // The tutorial that led to Play may not have closed yet, and that callback waits for no other dialog.
         if (Dialogs().CountDialogs() > 0) SetBackFadeActive(true);
