@@ -83,6 +83,9 @@ std::optional<Vec2> ChooseInDialog(const Dialog& dialog) {
             return FirstButton(root, {WantsFiveCards() ? "ButtonBuy" : "ButtonClose", "ButtonClose"});
         case DialogType::Store:
             return FirstButton(root, {IsShortOfEntry() ? "BuyButton" : "ButtonClose"});
+        case DialogType::Reward:
+            // A tournament's chest has no button, and takes a tap anywhere.
+            return FirstButton(root, {"TakeButton"}).value_or(Vec2());
         case DialogType::Building:
             for (const BuildingQuestObject* row : root.GetAllInChildren<BuildingQuestObject>()) {
                 const BuildObject& task = row->GetBuildObject();
@@ -91,8 +94,8 @@ std::optional<Vec2> ChooseInDialog(const Dialog& dialog) {
             }
             return FirstButton(root, {"ButtonClose"});
         default:
-            return FirstButton(root, {"ButtonContinue", "ButtonOk", "TakeCoinsButton", "TakeButton", "GiveButton",
-                                      "ButtonClose", "CloseButton", "ClodeButton"});
+            return FirstButton(root, {"ButtonContinue", "ButtonOk", "TakeCoinsButton", "GiveButton", "ButtonClose",
+                                      "CloseButton", "ClodeButton"});
     }
 }
 

@@ -1,0 +1,87 @@
+#include "stress/LockUp.h"
+
+#include <functional>
+
+#include "board/GameBoard.h"
+#include "board/deck/Deck.h"
+#include "core/Game.h"
+#include "drive/AutoPlayer.h"
+#include "drive/GameState.h"
+#include "drive/ScreenState.h"
+#include "meta/carousel/BaseScreen.h"
+#include "meta/carousel/ScrollScreen.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Time.h"
+#include "stress/Session.h"
+
+namespace lake {
+
+namespace {
+
+// In seconds of the game's time.
+constexpr double kLongestWithNothingToTap = 45;
+constexpr double kLongestWay = 900;
+
+using Choice = std::function<std::optional<Vec2>()>;
+
+std::optional<Vec2> PointOf(std::string_view pathEnd) {
+    const std::vector<ReachableButton> buttons = ReachableButtons(pathEnd);
+    return buttons.empty() ? std::nullopt : std::optional(buttons.front().point);
+}
+
+bool TapUntil(Session& session, const Choice& choose, const std::function<bool()>& isThere) {
+    const double start = Time::Now();
+    double lastTap = start;
+    while (!isThere()) {
+        if (Time::Now() - lastTap > kLongestWithNothingToTap || Time::Now() - start > kLongestWay) return false;
+        if (const std::optional<Vec2> point = choose()) {
+            session.Game().Tap(*point);
+            lastTap = Time::Now();
+        }
+        for (int frame = 0; frame < 3; ++frame) session.RunSlowFrame();
+    }
+    return true;
+}
+
+bool IsLevelUnderWay() {
+    return IsInLevel() && LevelBoard()->IsInPlay() && LevelBoard()->GetDeck().WasShownDeck();
+}
+
+bool IsOnMap() {
+    return Carousel()->CurrentScreen() == TypeScreen::LOCATION;
+}
+
+std::string Stuck(std::string_view goal) {
+    const std::string state = GameState().ToText();
+    LogError("Stuck in " + state);
+    return fmt::format("lock-up: no way {} from the {} with dialogs [{}]", goal, ScreenName(),
+                       fmt::join(OpenDialogs(), ", "));
+}
+
+}  // namespace
+
+std::string FindLockUp(Session& session) {
+    const AutoPlayer player(session.Game(), {.skipsStory = true, .builds = Chance(session.Dice, 50)});
+    // A level is played to its end, since the exit would hide a board that has stopped answering.
+    const Choice towardsMenu = [&player] {
+        return OpenDialogs() == std::vector<std::string>{"LevelStart"} ? PointOf("ButtonClose") : player.ChooseTap();
+    };
+    const Choice towardsMap = [&towardsMenu] {
+        return IsInLevel() || Dialogs().CountDialogs() > 0 ? towardsMenu() : PointOf("TabMap");
+    };
+    const Choice towardsLevel = [&player] { return player.ChooseTap(); };
+
+    if (!TapUntil(session, towardsMenu, [] { return ScreenName() == "menu"; })) return Stuck("to the menu");
+    if (!TapUntil(session, towardsMap, IsOnMap)) return Stuck("to the map");
+    if (!TapUntil(session, towardsLevel, IsLevelUnderWay)) return Stuck("into a level");
+    return {};
+}
+
+void PlayLevelOut(Session& session) {
+    const AutoPlayer player(session.Game());
+    const auto isOver = [] { return !IsLevelUnderWay() || LevelBoard()->GetCountValidCard() <= 1; };
+    TapUntil(
+        session, [&player] { return player.ChooseTap(); }, isOver);
+}
+
+}  // namespace lake
