@@ -1,4 +1,5 @@
 #include "core/scenes/SceneController.h"
+#include "meta/hub/MenuBoard.h"
 #include "platform/base/Diagnostics.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Screen.h"
@@ -32,6 +33,15 @@ protected:
         return fade.GetNode().IsActive() ? fade.Alpha : 0;
     }
 };
+
+TEST_F(DialogsTest, TheMenuStaysOutOfReachUnderADialogThatOpenedAsTheHudCameIn) {
+    Menu()->ShowHud();
+    Dialogs().StartInfoDialog(kSomeText);
+    Wait(3);
+    EXPECT_FALSE(CanTap("ButtonStars"));
+    Tap("Info/Body/ButtonClose");
+    EXPECT_TRUE(WaitUntil([] { return CanTap("ButtonStars"); }));
+}
 
 TEST_F(DialogsTest, AnInfoDialogOpensOverTheDimmedSceneAndCloses) {
     Dialogs().StartInfoDialog(kSomeText);

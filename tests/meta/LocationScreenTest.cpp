@@ -65,6 +65,23 @@ TEST_F(LocationScreenTest, APreviewLeavesTheMenuAndTheProfileAsTheyWere) {
     EXPECT_FALSE(Menu()->AfterFinalBuildAction);
 }
 
+TEST_F(LocationScreenTest, APreviewIsNeverLeftWithoutItsStopButton) {
+    OpenMapAt(2);
+    Game().Drag({0, -400}, {0, 400}, 0.5f);
+    Wait(1);
+    Tap("location_1/ButtonView");
+    // As when a level's last reward lands.
+    Carousel()->SetEnable(true);
+    Game().Drag({400, 0}, {-400, 0}, 0.3f);
+    Wait(1);
+    EXPECT_TRUE(CanTap("StopButton"));
+
+    Carousel()->OpenStoreScreen();
+    Wait(1);
+    EXPECT_TRUE(CanTap("TabHome"));
+    EXPECT_TRUE(Carousel()->Enable());
+}
+
 TEST_F(LocationScreenTest, AnUprightDragScrollsTheListAndASidewaysOneTurnsThePage) {
     OpenMapAt(3);
     const float rowY = PartOf(3, "Frame").Position().y;

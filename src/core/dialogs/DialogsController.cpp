@@ -106,6 +106,12 @@ bool DialogsController::IsHaveActiveDialog() const {
                                [](const Ref<Dialog>& dialog) { return dialog && !dialog->SkipElseActive(); });
 }
 
+bool DialogsController::IsHaveStayingDialog() const {
+    return std::ranges::any_of(_activeDialogs, [](const Ref<Dialog>& dialog) {
+        return dialog && !dialog->SkipElseActive() && !dialog->OnClose();
+    });
+}
+
 std::vector<Ref<Dialog>> DialogsController::GetDialogsDidntFinishShow() const {
     std::vector<Ref<Dialog>> dialogs = _activeDialogs;
     std::erase_if(dialogs, [](const Ref<Dialog>& dialog) { return !dialog || dialog->IsFullShow(); });

@@ -49,6 +49,8 @@ public:
     [[nodiscard]] int CountDialogs() const;
     /// Leaves out those marked `SkipElseActive`.
     [[nodiscard]] bool IsHaveActiveDialog() const;
+    /// One of those, that has not begun to close.
+    [[nodiscard]] bool IsHaveStayingDialog() const;
     [[nodiscard]] std::vector<Ref<Dialog>> GetDialogsDidntFinishShow() const;
     /// The sorting order for a new dialog.
     [[nodiscard]] int GetMaxDialogOrder() const;

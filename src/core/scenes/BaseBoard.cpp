@@ -32,6 +32,7 @@ void BaseBoard::OnCreate() {
 
 void BaseBoard::SetLayersBlocked(bool needBlock, bool fromTutorController) {
     if (Tutorials()->WasInitialized() && !fromTutorController) return;
+    if (!needBlock && !fromTutorController && Dialogs().IsHaveStayingDialog()) return;
     for (const Ref<Group>& layer : _blockedLayerByDlg) {
         if (layer) layer->Interactive = !needBlock;
     }

@@ -7,6 +7,7 @@
 #include "core/Game.h"
 #include "core/scenes/SceneController.h"
 #include "meta/carousel/MenuBottomHud.h"
+#include "meta/hub/MenuBoard.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Screen.h"
@@ -28,6 +29,11 @@ constexpr float kFlingSpeed = 1000;
 constexpr int kMenuId = static_cast<int>(TypeScreen::MAIN_MENU);
 constexpr int kStoreId = static_cast<int>(TypeScreen::STORE);
 
+/// By a dialog or by the map's preview, each of which switches the carousel on again when it goes.
+bool IsCovered() {
+    return Dialogs().IsHaveStayingDialog() || Menu()->ViewBuildRoot().IsActive();
+}
+
 }  // namespace
 
 void ScrollScreen::Bind(Bindings& bindings) {
@@ -48,6 +54,7 @@ void ScrollScreen::SetEnable(bool enable, bool fromTutorController) {
     if (Tutorials()->WasInitialized() && !fromTutorController) return;
     const Ref<GameBoard> level = LevelBoard();
     if (enable && level && (level->IsEnabled() || level->BoardWillBeEnable)) return;
+    if (enable && !fromTutorController && IsCovered()) return;
     _enable = enable;
 }
 

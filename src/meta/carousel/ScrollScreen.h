@@ -14,7 +14,8 @@ class ScrollScreen final : public Component {
 public:
     /// Swipes and tabs are allowed.
     [[nodiscard]] bool Enable() const { return _enable; }
-    /// While a tutorial runs, only its own calls count. It is never switched on while a level runs or is about to.
+    /// While a tutorial runs, only its own calls count. It is never switched on while a level runs or is about to,
+    /// nor under a dialog or the map's preview.
     void SetEnable(bool enable, bool fromTutorController = false);
 
     /// A switch that began on the tab bar is moving the strip; nothing else moves it meanwhile.

@@ -40,6 +40,11 @@ void LocationScreen::OnFirstFrame() {
     Menu()->ViewBuildRoot().SetActive(false);
 }
 
+void LocationScreen::OnLateFrame() {
+    // A dialog that opens over the preview may lead to a level or the store, and the stop button goes with this page.
+    if (_locationObject && Carousel()->CurrentScreen() != TypeScreen::LOCATION) RemovePreview();
+}
+
 void LocationScreen::OnScreenActivated() {
     const auto current = std::ranges::find(m_locations, Profile().CurrentLocationId,
                                            [](const Ref<LocationIcon>& row) { return row->Id(); });
@@ -69,12 +74,14 @@ void LocationScreen::OnPlayAnimationBuild(int locId) {
 }
 
 void LocationScreen::StopPreview() {
-    FadePreview(0).OnComplete(*this, [this] {
-        Menu()->ViewBuildRoot().SetActive(false);
-        _stopButton->GetNode().SetActive(false);
-        Carousel()->SetEnable(true);
-        if (_locationObject) _locationObject->Destroy();
-    });
+    FadePreview(0).OnComplete(*this, [this] { RemovePreview(); });
+}
+
+void LocationScreen::RemovePreview() {
+    Menu()->ViewBuildRoot().SetActive(false);
+    _stopButton->GetNode().SetActive(false);
+    Carousel()->SetEnable(true);
+    if (_locationObject) _locationObject->Destroy();
 }
 
 Tween LocationScreen::FadePreview(float alpha) {

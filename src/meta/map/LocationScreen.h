@@ -24,9 +24,11 @@ public:
 private:
     void Bind(Bindings& bindings) override;
     void OnFirstFrame() override;
+    void OnLateFrame() override;
     void OnScreenActivated() override;
 
     void StopPreview();
+    void RemovePreview();
     Tween FadePreview(float alpha);
 
     std::string m_locationsObj;
