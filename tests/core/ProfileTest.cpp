@@ -129,6 +129,9 @@ TEST_F(ProfileTest, MissingKeysReadAsZeroButThereIsAlwaysALevelToPlay) {
     EXPECT_EQ(Profile().CurrentLocationId, User::MaxCountLocation);
     EXPECT_EQ(Profile().DifficultyGame(), -Settings().CountEasilyDifficulties());
     EXPECT_EQ(Profile().Coins(), INT_MAX);
+
+    Profile().Load({.coins = INT_MIN});
+    EXPECT_EQ(Profile().Coins(), 0) << "no pack in the store would pay such a debt off";
 }
 
 TEST_F(ProfileTest, EveryThirdLikeResultMovesTheDifficultyWithinItsRows) {

@@ -68,7 +68,7 @@ UserSaveData User::ToSaveData() const {
 
 void User::Load(const UserSaveData& saveData) {
     _flags = saveData.flags;
-    _coins = WithRefund(saveData.coins, saveData.costPurchasedBoosters);
+    _coins = WithRefund(std::max(saveData.coins, 0), saveData.costPurchasedBoosters);
     _costPurchasedBoosters = 0;
     _stars = saveData.stars;
 

@@ -192,5 +192,39 @@ TEST_F(TournamentScreensTest, TheOptionsScreenRenamesThePlayer) {
     EXPECT_EQ(Server().Answer(kCreateUid, "me").fields.at(0).second, "Ann1");
 }
 
+/// The store of a game that is killed just after it has written that the tournament is gone.
+class StoreCutOffAtTheClaim final : public Store {
+public:
+    explicit StoreCutOffAtTheClaim(std::unique_ptr<Store> store) : _store(std::move(store)) {}
+
+    std::optional<std::string> Get(std::string_view key) override { return _store->Get(key); }
+    bool Set(std::string_view key, std::string_view value) override {
+        if (_isCutOff) return false;
+        _isCutOff = key == TournamentControllerData::kStoreKey && value.find("t1") == std::string_view::npos;
+        return _store->Set(key, value);
+    }
+
+private:
+    std::unique_ptr<Store> _store;
+    bool _isCutOff = false;
+};
+
+TEST_F(TournamentScreensTest, AKillDuringTheClaimLosesNoPrize) {
+    TournamentData won = Standing({{"me", 3}});
+    won._tournamentTimeLeft = 0;
+    won._tournamentFinished = true;
+    StartWith(won);
+    const int coins = Profile().Coins();
+    std::unique_ptr<Store>& store = Game().GetServices().store;
+    store = std::make_unique<StoreCutOffAtTheClaim>(std::move(store));
+    OpenLeaderboard();
+    Tap("PlayButton");
+    EmptyChest();
+
+    Restart();
+    EXPECT_EQ(Daily(), nullptr);
+    EXPECT_GT(Profile().Coins(), coins);
+}
+
 }  // namespace
 }  // namespace lake

@@ -173,9 +173,9 @@ void TournamentDialog::Claim() {
 
 void TournamentDialog::TakePrize(const std::vector<TournamentRewardedData>& prize) {
     TournamentController::GiveReward(prize);
-    Tournaments()->RemoveTournament(_tournament);
-    // At once, so that the saved profile has the prize that the saved tournaments no longer owe.
+    // The saved profile must have the prize before the saved tournaments stop owing it.
     Main().Save(false);
+    Tournaments()->RemoveTournament(_tournament);
 }
 
 void TournamentDialog::OpenChest(Node& chest, const std::vector<TournamentRewardedData>& prize) {
