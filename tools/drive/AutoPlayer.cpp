@@ -95,7 +95,7 @@ std::optional<Vec2> ChooseInDialog(const Dialog& dialog) {
             return FirstButton(root, {"ButtonClose"});
         default:
             return FirstButton(root, {"ButtonContinue", "ButtonOk", "TakeCoinsButton", "GiveButton", "ButtonClose",
-                                      "CloseButton", "ClodeButton"});
+                                      "CloseButton", "ClodeButton", "PlayButton"});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "stress/LockUp.h"
 
 #include <functional>
+#include <utility>
 
 #include "board/GameBoard.h"
 #include "board/deck/Deck.h"
@@ -13,13 +14,14 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Time.h"
 #include "stress/Session.h"
+#include "tutorial/TutorialController.h"
 
 namespace lake {
 
 namespace {
 
 // In seconds of the game's time.
-constexpr double kLongestWithNothingToTap = 45;
+constexpr double kLongestStandstill = 40;
 constexpr double kLongestWay = 900;
 
 using Choice = std::function<std::optional<Vec2>()>;
@@ -29,15 +31,21 @@ std::optional<Vec2> PointOf(std::string_view pathEnd) {
     return buttons.empty() ? std::nullopt : std::optional(buttons.front().point);
 }
 
+/// Changes with every step that leads anywhere.
+std::string Situation() {
+    const GameBoard* board = IsInLevel() ? LevelBoard().Get() : nullptr;
+    return fmt::format("{} {} {} {} {} {}", fmt::join(OpenDialogs(), " "), Profile().Coins(), Profile().Stars(),
+                       fmt::ptr(Tutorials()->CurrentStep()), board ? board->GetCountValidCard() : -1,
+                       board ? board->GetCountCardInDeck() : -1);
+}
+
 bool TapUntil(Session& session, const Choice& choose, const std::function<bool()>& isThere) {
     const double start = Time::Now();
-    double lastTap = start;
-    while (!isThere()) {
-        if (Time::Now() - lastTap > kLongestWithNothingToTap || Time::Now() - start > kLongestWay) return false;
-        if (const std::optional<Vec2> point = choose()) {
-            session.Game().Tap(*point);
-            lastTap = Time::Now();
-        }
+    double lastChange = start;
+    for (std::string situation; !isThere();) {
+        if (const std::string now = Situation(); std::exchange(situation, now) != now) lastChange = Time::Now();
+        if (Time::Now() - lastChange > kLongestStandstill || Time::Now() - start > kLongestWay) return false;
+        if (const std::optional<Vec2> point = choose()) session.Game().Tap(*point);
         for (int frame = 0; frame < 3; ++frame) session.RunSlowFrame();
     }
     return true;
