@@ -67,9 +67,8 @@ void GameBoard::CheckNeedShowTutorialIfNotAvailableMoves(bool isAllPatActive) {
     // The magnet sees to it that its last card leaves a move.
     if (_allCards.empty() || ActionMagnet || CheckAvailableMoves(true, true)) return;
     if (CheckAvailableMoves(true, false)) {
-        // Only a joker on the board can be played.
-        if (!_currentTutorialDlgInfo && GetCardObjectByName(kJokerName, true))
-            CheckNeedTutorialByName("joker_on_board");
+        // Only a joker on the board can be played. Marking it is left to the tutorial, which also unmarks it.
+        if (!_currentTutorialDlgInfo) CheckNeedTutorialByName("joker_on_board");
         return;
     }
     if (WillActionAddingCard()) return;

@@ -92,6 +92,14 @@ TEST_F(BoardTest, NoJokerSlipsBetweenTheMagnetsCards) {
     EXPECT_EQ(Piles().CountOpenDeckCard(), 3);
 }
 
+TEST_F(BoardTest, AJokerThatUndoCoversAgainTakesNoTapFromTheCardOnIt) {
+    Play({.cards = {{"joker", 500, 850}, {"6_clubs", 500, 900}}, .forced = "5_hearts"});
+    TapCard("6_clubs");
+    Undo();
+    TapCard("6_clubs");
+    EXPECT_EQ(OpenName(), "6_clubs");
+}
+
 TEST_F(BoardTest, UndoTakesBackMovesAndDrawsWithTheirCoins) {
     Play({.cards = {{"random_card", 500, 800}, {"6_clubs", 500, 900}, {"7_clubs", 800, 900}}, .forced = "5_hearts"});
     const Vec2 place = TapPointOf(CardNamed("6_clubs"));
