@@ -23,6 +23,7 @@ namespace {
 // In seconds of the game's time.
 constexpr double kLongestStandstill = 40;
 constexpr double kLongestWay = 900;
+constexpr int kLongestSensiblePlay = 150;
 
 using Choice = std::function<std::optional<Vec2>()>;
 
@@ -69,7 +70,7 @@ std::string Stuck(std::string_view goal) {
 }  // namespace
 
 std::string FindLockUp(Session& session) {
-    const AutoPlayer player(session.Game(), {.skipsStory = true, .builds = Chance(session.Dice, 50)});
+    const AutoPlayer player(session.Game(), {.skipsStory = true, .builds = false});
     // A level is played to its end, since the exit would hide a board that has stopped answering.
     const Choice towardsMenu = [&player] {
         return OpenDialogs() == std::vector<std::string>{"LevelStart"} ? PointOf("ButtonClose") : player.ChooseTap();
@@ -85,9 +86,13 @@ std::string FindLockUp(Session& session) {
     return {};
 }
 
-void PlayLevelOut(Session& session) {
+void PlaySensibly(Session& session) {
     const AutoPlayer player(session.Game());
-    const auto isOver = [] { return !IsLevelUnderWay() || LevelBoard()->GetCountValidCard() <= 1; };
+    const double end = Time::Now() + session.Dice.Range(0, kLongestSensiblePlay);
+    const bool stopsAtLastCard = Chance(session.Dice, 30);
+    const auto isOver = [&] {
+        return Time::Now() >= end || (stopsAtLastCard && IsLevelUnderWay() && LevelBoard()->GetCountValidCard() <= 1);
+    };
     TapUntil(
         session, [&player] { return player.ChooseTap(); }, isOver);
 }

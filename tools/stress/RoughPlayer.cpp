@@ -213,8 +213,8 @@ Outcome HandleRoughly(Session& session, int inputs) {
             if (part == 0 && Chance(session.Dice, 30)) fault = FindLossInRestart(session);
         }
         if (fault.empty()) fault = FindLockUp(session);
-        // Random taps seldom win, and the way from a win to the menu has the most going on at once.
-        if (fault.empty() && Chance(session.Dice, 50)) PlayLevelOut(session);
+        // Random taps seldom win or build, which is when the most is going on at once.
+        if (fault.empty() && outcome.count < inputs && Chance(session.Dice, 70)) PlaySensibly(session);
         AddProblems(outcome.faults);
     }
     if (!fault.empty()) outcome.faults.push_back(fault);
