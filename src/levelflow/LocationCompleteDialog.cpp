@@ -29,7 +29,7 @@ void AddReward(const std::string& name, int count) {
     if (name == kCoin) {
         user.IncCoinsCount(count, false);
     } else if (name == kFreeStart) {
-        user.FreeLevelStart += count;
+        user.FreeLevelStart = Utility::SaturatingAdd(user.FreeLevelStart, count);
     } else if (const auto* type = std::ranges::find(kItemViewTypeNames, name); type != kItemViewTypeNames.end()) {
         user.SetItemCountByType(static_cast<ItemViewType>(type - kItemViewTypeNames.begin()), count);
     }

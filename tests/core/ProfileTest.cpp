@@ -130,7 +130,8 @@ TEST_F(ProfileTest, MissingKeysReadAsZeroButThereIsAlwaysALevelToPlay) {
     EXPECT_EQ(Profile().DifficultyGame(), -Settings().CountEasilyDifficulties());
     EXPECT_EQ(Profile().Coins(), INT_MAX);
 
-    Profile().Load({.coins = INT_MIN});
+    Profile().Load({.coins = INT_MIN, .generatorCoinsInfo = {._extraCoinsForShowAds = INT_MAX}});
+    EXPECT_LT(Profile().GetGeneratorCoinsInfo()._extraCoinsForShowAds, INT_MAX / 4);
     EXPECT_EQ(Profile().Coins(), 0) << "no pack in the store would pay such a debt off";
 }
 

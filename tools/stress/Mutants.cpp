@@ -142,7 +142,7 @@ std::map<std::string, std::string> LivedInRecords(Session& session) {
 }  // namespace
 
 std::string Mutate(std::string text, Random& dice) {
-    for (int swaps = dice.Range(1, 12); swaps > 0; --swaps) SwapValue(text, dice);
+    for (int swaps = dice.Range(1, Chance(dice, 50) ? 8 : 80); swaps > 0; --swaps) SwapValue(text, dice);
     if (Chance(dice, 20)) DamageBytes(text, dice);
     return text;
 }

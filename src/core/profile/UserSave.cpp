@@ -8,6 +8,9 @@
 namespace lake {
 namespace {
 
+/// Far beyond any real bonus, and far from overflowing the generator's sums.
+constexpr int kLargestGeneratorBonus = 1'000'000;
+
 int WithRefund(int amount, int committed) {
     return Utility::SaturatingAdd(amount, std::max(committed, 0));
 }
@@ -107,6 +110,9 @@ void User::Load(const UserSaveData& saveData) {
     _generatorCoinsInfo = saveData.generatorCoinsInfo;
     _tipsRushInfo = saveData.tipsRushInfo;
     _battlePassInfo = saveData.battlePassInfo;
+    for (int* bonus : {&_generatorCoinsInfo._extraCoinsForShowAds, &_battlePassInfo._additionalCoinsForGenerator}) {
+        *bonus = std::clamp(*bonus, 0, kLargestGeneratorBonus);
+    }
     _specialOfferInfos = saveData.specialOfferInfos;
     _playTime = saveData.playTime;
     _timeShortageOfCoins = saveData.timeShortageOfCoins;
