@@ -194,5 +194,13 @@ TEST_F(TipsRushTest, ANewEventDropsTheOldIconWhateverItWasDoing) {
     }
 }
 
+TEST_F(TipsRushTest, ADamagedRecordOfARunningEventStillClimbsTheLadder) {
+    UserSaveData profile = OnChain(0, -500);
+    profile.tipsRushInfo._mainRewardAvailable = true;
+    Start(profile);
+    CurrentTipsRush().CalculateAndAddRequiredProgress(1500);
+    EXPECT_GT(CurrentTipsRush().GetCurrentChainId(), 0);
+}
+
 }  // namespace
 }  // namespace lake

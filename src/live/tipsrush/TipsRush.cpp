@@ -55,6 +55,9 @@ bool TipsRush::IsRunning() {
 void TipsRush::Init() {
     _chains = BuildTipsRushChains(Event()._sid);
     Event()._currentChain = std::clamp(Event()._currentChain, 0, kTipsRushSafeId);
+    Event()._currentProgress = std::max(Event()._currentProgress, 0);
+    // Winning the safe ends the event. A damaged record that says both would fill the bar for ever.
+    if (IsRunning()) Event()._mainRewardAvailable = false;
 }
 
 void TipsRush::CreateTipsRush() {
