@@ -33,9 +33,10 @@ void InputField::SetText(const std::string& text) {
 }
 
 void InputField::BeginEditing() {
-    _editing = true;
+    if (std::exchange(_editing, true)) return;
     _caretTime = 0;
     ShowText();
+    EditBegan.Emit();
 }
 
 void InputField::EndEditing() {

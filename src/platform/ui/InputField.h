@@ -12,6 +12,7 @@ class Text;
 /// One line that the player types. A tap begins the editing; Return, Escape or a press elsewhere ends it.
 class InputField final : public PointerHandler {
 public:
+    Signal<> EditBegan;
     Signal<const std::string&> Changed;
     Signal<const std::string&> EditEnded;
     /// In characters; 0 is no limit.

@@ -226,5 +226,19 @@ TEST_F(TournamentScreensTest, AKillDuringTheClaimLosesNoPrize) {
     EXPECT_GT(Profile().Coins(), coins);
 }
 
+TEST_F(TournamentScreensTest, TheNameThatANewPlayerIsGivenMakesRoomForTheirOwn) {
+    StartWith(Standing({}));
+    Tournaments()->ChangeUserName("Player me");
+    Server().Answer(kCreateUid, "me");
+    Tap("TabOptions");
+    Wait(1);
+    for (const auto& [typed, sent] : {std::pair{"Bo", "Bo"}, {"b", "Bob"}}) {
+        Game().Tap(World::Get().Root().FindDescendant("NameUserInput")->Position());
+        Game().Type(typed);
+        Game().PressKey(Key::Return);
+        EXPECT_EQ(Server().Answer(kCreateUid, "me").fields.at(0).second, sent);
+    }
+}
+
 }  // namespace
 }  // namespace lake

@@ -11,6 +11,13 @@ void ShowPlayerNameIn(InputField& input) {
     input.SetText(Tournaments()->GetUserName());
     input.Changed.Add(input,
                       [&input](const std::string& text) { input.SetText(Utility::ReturnNoSpecialCharacters(text)); });
+
+    input.EditBegan.Remove(input);
+    if (Tournaments()->GetUserName() != InternetUserData::DefaultName(Tournaments()->GetUserUid())) return;
+    input.EditBegan.Add(input, [&input] {
+        input.EditBegan.Remove(input);
+        input.SetText("");
+    });
 }
 
 }  // namespace lake
