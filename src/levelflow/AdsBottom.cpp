@@ -49,6 +49,7 @@ void AdsBottom::Init(Callback<> showAdsCompleted, std::string adsPlacement) {
 
 void AdsBottom::SetLabel(std::string header, std::string bodyPart1, std::string bodyPart2, bool needCoinIcon) {
     _bodyLabelPart1->GetNode().SetActive(!bodyPart1.empty());
+    _bodyLabelPart2->GetNode().Parent()->SetActive(!bodyPart2.empty() || needCoinIcon);
     _headerLabel->SetText(std::move(header));
     _bodyLabelPart1->SetText(std::move(bodyPart1));
     _bodyLabelPart2->SetText(std::move(bodyPart2));

@@ -40,6 +40,8 @@ def find_sources(art: Path) -> dict[str, Path]:
 
 def find_flags(folder: Path) -> dict[str, Path]:
     flags = {f"flags/{path.stem.lower()}": path for path in sorted(folder.glob("[a-zA-Z][a-zA-Z].svg"))}
+    # The package's picture for "unknown region" is blank; the game has its own.
+    flags.pop("flags/zz", None)
     if not flags:
         raise ArtError(f"{folder}: no flags here; install the package iso-flags-svg")
     return flags
