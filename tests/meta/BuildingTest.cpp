@@ -102,6 +102,8 @@ TEST_F(BuildingTest, EveryLocationCanBeBuiltToItsEndAndReplayed) {
         ASSERT_TRUE(location);
         for (auto tasks = location->GetActiveQuests(true); !tasks.empty(); tasks = location->GetActiveQuests(true)) {
             EXPECT_LE(tasks.size(), 5) << "more rows than the dialog has room for";
+            EXPECT_EQ(tasks.front(), location->BuildObjects().at(location->GetActiveBuildingCount()).Get())
+                << "the replay would show an object before one that it needs";
             tasks.front()->IsActive = true;
             stars += tasks.front()->StarsToUnlock();
             location->CheckNeedUnlockNextQuest(true);

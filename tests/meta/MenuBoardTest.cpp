@@ -3,6 +3,7 @@
 #include "meta/MenuTest.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
+#include "shop/offers/OffersController.h"
 
 namespace lake {
 namespace {
@@ -62,6 +63,19 @@ TEST_F(MenuBoardTest, AFlightWhoseIconIsNotThereIsSkippedAndTheChainGoesOn) {
     EXPECT_FALSE(Menu()->GetBattlePass()->NeedPreogressFlyAction) << "the last of the chain";
 }
 
+TEST_F(MenuBoardTest, RewardsThatLandAfterTheNextLevelHasBegunLeaveANewOfferForTheMenusReturn) {
+    UserSaveData profile = ProfileAtLevel(29);
+    profile.specialOfferInfos._doNotShow.clear();
+    Start(profile);
+    ComeBackWithRewards();
+    ASSERT_TRUE(WaitUntil([] { return Menu()->StayHud(); }));
+    Menu()->StartGameMode(true);
+    Wait(4);
+    EXPECT_THAT(OpenDialogs(), IsEmpty());
+    const OfferInfo& offer = Menu()->GetOffersController()->CurrentOfferInfo();
+    EXPECT_TRUE(offer._enable && !offer._wasShownDialogAfterCreate);
+}
+
 TEST_F(MenuBoardTest, ACounterThatIsSetWhileItCountsKeepsTheNewValue) {
     Start(Builder(0));
     Profile().IncCoinsCount(500, false);
@@ -106,6 +120,18 @@ TEST_F(MenuBoardTest, TheLastBuildLeadsThroughTheRewardAndTheReplayToTheNextLoca
     EXPECT_EQ(TextOf("ButtonBuildProgress/Label"), "0/11");
     EXPECT_TRUE(CanTap("Root/ButtonBuild"));
     EXPECT_FALSE(CanTap("ButtonUnlockNextLocation"));
+}
+
+TEST_F(MenuBoardTest, TheLocationsRewardWaitsUntilTheHostHasSpokenOfTheLastObject) {
+    Start(Builder(9, 3, "pier beach boathouse rowboat canoes duck_house fishing bunting sailboat"));
+    Build("lantern");
+    ASSERT_TRUE(WaitForDialog(DialogType::Tutorial));
+    Wait(6);
+    EXPECT_THAT(OpenDialogs(), ElementsAre("Tutorial"));
+
+    Game().Tap({0, 0});
+    ASSERT_TRUE(WaitForDialog(DialogType::LocationComplete));
+    EXPECT_THAT(OpenDialogs(), ElementsAre("LocationComplete"));
 }
 
 TEST_F(MenuBoardTest, ASecondTapOnTheNextLocationButtonIsIgnored) {

@@ -112,7 +112,7 @@ void MenuBoard::InitButtons() {
 bool MenuBoard::AnswersTaps() const {
     const bool isFinishingLocation =
         _dialogCompletedWillBeShown || (_countflyParticlesAfterBuild > 0 && IsLocationComplete());
-    return _hudShown && !NeedShowTutorialDialog() && !isFinishingLocation && !_movingToNextLocation;
+    return _hudShown && _stayHud && !NeedShowTutorialDialog() && !isFinishingLocation && !_movingToNextLocation;
 }
 
 bool MenuBoard::IsIdle() const {
@@ -121,11 +121,11 @@ bool MenuBoard::IsIdle() const {
 
 void MenuBoard::OnPlay() {
     _gameReminder->CancelGameReminderIfNeed();
-    if (_stayHud && IsIdle()) Dialogs().StartDialog(DialogType::LevelStart);
+    if (IsIdle()) Dialogs().StartDialog(DialogType::LevelStart);
 }
 
 void MenuBoard::OnBuild() {
-    if (!_stayHud || !AnswersTaps() || !IsTipsRushIconIdle() || IsLocationComplete()) return;
+    if (!AnswersTaps() || !IsTipsRushIconIdle() || IsLocationComplete()) return;
     Dialogs().StartDialog(DialogType::Building);
 }
 

@@ -129,10 +129,13 @@ void MenuBoard::StartFlyingItem(std::string_view templatePath, Flight flight) {
 void MenuBoard::CheckAllItemsFlyingCompleted() {
     if (_countItemsInAir > 0 || _countflyParticlesAfterBuild > 0) return;
     SetBuildButtonVisual();
+    // Each of these ends with the HUD's return, and what is due comes then.
+    if (!IsEnabled() || _movingToNextLocation || _dialogCompletedWillBeShown) return;
+
     UpdateVisibleTipsRushIcon();
     UpdateVisibleBattlePassIcon();
     _offersController->CheckNeedShowDialogAfterCreateOfferButton();
-    if (Dialogs().CountDialogs() == 0 && IsTipsRushIconIdle() && !_dialogCompletedWillBeShown) {
+    if (Dialogs().CountDialogs() == 0 && IsTipsRushIconIdle()) {
         Carousel()->SetEnable(true);
         SceneBoard()->SetLayersBlocked(false);
     }

@@ -61,6 +61,10 @@ bool MenuBoard::IsLocationRewardCollected() {
 
 void MenuBoard::StartLocationCompleteDialog() {
     if (Main().GetBuildTester().IsRuning()) return;
+    // The host may still be talking about the last object.
+    _needShowLocationCompleteDlg = Dialogs().CountDialogs() > 0;
+    if (_needShowLocationCompleteDlg) return;
+
     _dialogCompletedWillBeShown = true;
     SceneBoard()->SetLayersBlocked(true);
     Carousel()->SetEnable(false);

@@ -82,7 +82,6 @@ void MenuBoard::CheckNeedPrompts() {
         _tutorialInfos.erase(_tutorialInfos.begin());
         Carousel()->SetEnable(false);
     }
-    if (!IsEnabled()) return;
 
     User& user = Profile();
     if (IsTimeToRate(user)) OfferOncePerLevel(DialogType::Rate, user.LastLevelShowRateDialog);
