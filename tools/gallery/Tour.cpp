@@ -25,6 +25,7 @@ namespace {
 
 /// Seconds for a screen's entrance to play out.
 constexpr double kSettleTime = 2.5;
+constexpr double kCountUpTime = 9;
 /// Seconds of the game's time that one leg of the tour may take.
 constexpr double kPatience = 900;
 constexpr int kDay = 24 * 60 * 60;
@@ -93,12 +94,13 @@ private:
     void LookAtDialog() {
         const std::vector<std::string> dialogs = OpenDialogs();
         if (dialogs.empty()) return;
-        Look(dialogs.back());
-        if (dialogs.back() != NameOf(DialogType::Tutorial)) return;
+        Look(dialogs.back(), dialogs.back() == NameOf(DialogType::Win) ? kCountUpTime : kSettleTime);
+
+        const std::size_t spokenBefore = _spoken.size();
         for (const VisibleText& text : VisibleTexts()) {
-            if (text.path.find("/Tutorial/") == std::string::npos || !_spoken.insert(text.text).second) continue;
-            Look(fmt::format("Tutorial{}", _spoken.size()), 1);
+            if (text.path.find("/Tutorial/") != std::string::npos) _spoken.insert(text.text);
         }
+        if (_spoken.size() > spokenBefore) Look(fmt::format("Tutorial{}", _spoken.size()), 1);
     }
 
     /// Plays on until that holds and the menu is at rest, looking at whatever opens on the way.
