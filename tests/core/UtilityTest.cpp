@@ -69,7 +69,7 @@ TEST_F(TextsTest, DurationsUseTheLargestUnitsThatTheyHold) {
     EXPECT_EQ(GetTime(3725, 2, false), "01 h 02 min");
     EXPECT_EQ(GetTime(86430, 2, true), "1d 0min");
     EXPECT_EQ(GetTime(2 * 86400, 1, true), "2d");
-    EXPECT_EQ(GetTime(59, 3, false), "00 m 59 s");
+    EXPECT_EQ(GetTime(59, 3, false), "00 min 59 s");
     EXPECT_EQ(GetTimeShortEntry(2 * 86400 + 7200), "2d");
     EXPECT_EQ(GetTimeShortEntry(7200), "2h");
     EXPECT_EQ(GetTimeShortEntry(3599), "59:59");
