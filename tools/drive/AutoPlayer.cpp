@@ -123,7 +123,10 @@ const Card* ChooseCard(const GameBoard& board) {
     for (const Ref<Card>& key : board.GetCardsByType(CardTypes::Key, {.skipOverlap = true, .skipToBeUnlocked = true})) {
         if (board.IsMarkerAvailableToUnlock(*key)) return key.Get();
     }
-    const CardList moves = board.GetAvailableMoves(false);
+    CardList moves = board.GetAvailableMoves(false);
+    // These count as moves on a joker, but go only with each other.
+    std::erase_if(moves,
+                  [](const Ref<Card>& card) { return card->Type == CardTypes::Lock || card->Type == CardTypes::Key; });
     if (moves.empty()) return nullptr;
     // A bomb can't wait, and a joker keeps.
     const auto worth = [&board](const Ref<Card>& card) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/Game.h"
+#include "drive/Profiles.h"
 #include "platform/Engine.h"
+#include "platform/desktop/Clocks.h"
 #include "tournament-server/TournamentServer.h"
 
 namespace lake {
@@ -56,8 +58,10 @@ Session::Session(const std::string& folder, int seed) : Dice(static_cast<std::ui
 
 Session::~Session() = default;
 
-void Session::Start() {
+void Session::Start(double secondsAway) {
     _driver.reset();
+    if (secondsAway > 0) OpenServices(Options).manualClock->Advance(secondsAway);
+    _serverTime += static_cast<std::int64_t>(secondsAway);
     Options.seed = Dice.NextSeed();
     _driver = std::make_unique<Driver>(Options);
     Options.entries.clear();

@@ -48,8 +48,8 @@ public:
     Session(const std::string& folder, int seed);
     ~Session();
 
-    /// Closes the game if it runs, and starts it. `Options.entries` are written once.
-    void Start();
+    /// Closes the game if it runs, and starts it that much later. `Options.entries` are written once.
+    void Start(double secondsAway = 0);
     [[nodiscard]] Driver& Game() const { return *_driver; }
     /// Moves the game's wall clock, and the server's with it.
     void Away(double seconds);

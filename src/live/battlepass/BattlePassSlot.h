@@ -21,6 +21,7 @@ public:
 
     void Init(BattlePassTypeCost typeCost, const std::vector<BattlePassRewardInfo>& rewards, Callback<> onTap);
     [[nodiscard]] BattlePassTypeCost TypeCost() const { return _typeCost; }
+    [[nodiscard]] bool IsWaiting() const { return _state == State::Waiting; }
 
     void ShowState(State state, bool smoothly);
     /// Nothing when it already shows as taken.
