@@ -194,12 +194,12 @@ TEST_F(LevelFlowTest, AnInterstitialIsPaidOnceAndEitherButtonOfItsNoticeGivesThe
         OpenLevelStart();
         Tap("LevelStart/Body/ButtonPlay");
         ASSERT_TRUE(WaitForDialog(DialogType::ShowInterstitialCompleted));
-        EXPECT_EQ(TextOf("CountCoinsLabel"), "30");
+        EXPECT_EQ(TextOf("CountCoinsLabel"), std::to_string(Profile().GetCountRewardForAds()));
         Tap(button);
         ASSERT_TRUE(WaitForNoDialog());
         TapFirstCard();
         EXPECT_EQ(LevelBoard()->AllCards().size(), 1);
-        EXPECT_EQ(Profile().Coins(), profile.coins - LaunchCost(1) + 30);
+        EXPECT_EQ(Profile().Coins(), profile.coins - LaunchCost(1) + Profile().GetCountRewardForAds());
     }
 }
 

@@ -24,6 +24,7 @@ namespace {
 constexpr int kNewPlayer = 5;
 constexpr int kLevelsInAVisit = 6;
 constexpr int kVisitsToARestart = 5;
+constexpr int kFirstLevelOfLingering = 40;
 constexpr int kFramesInAStep = 3;
 
 // In seconds of the game's time.
@@ -81,7 +82,7 @@ bool Campaign::Visit(int lastLevel) {
     }
     if (!PlayUntil(IsAtRestInMenu)) return false;
 
-    const bool awaitsSale = !_met.offers.empty() && _met.offers.size() < kOfferKinds.size();
+    const bool awaitsSale = lastLevel >= kFirstLevelOfLingering && _met.offers.size() < kOfferKinds.size();
     for (const double end = Time::Now() + kLingering; awaitsSale && Time::Now() < end;) _session.RunSlowFrame();
     return true;
 }

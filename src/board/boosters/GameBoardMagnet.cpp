@@ -43,7 +43,8 @@ void GameBoard::SelectCardsForMagnet() {
 }
 
 void GameBoard::MakeAvailableMovesAfterMagnet(const CardList& cardForMagnet, const CardList& otherAvailableCards) {
-    if (!Utility::myassert(!cardForMagnet.empty() && !otherAvailableCards.empty(), this)) return;
+    // On a tall board the rocket is placed first, and may lie on the one plain card that would be left in sight.
+    if (otherAvailableCards.empty() || !Utility::myassert(!cardForMagnet.empty(), this)) return;
     const std::string value = cardForMagnet.back()->GetCardValue();
     const auto plays = [&value](const Ref<Card>& card) { return MatchCardsName(value, card->GetCardValue()); };
     if (std::ranges::any_of(otherAvailableCards, plays)) return;

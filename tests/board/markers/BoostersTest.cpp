@@ -57,6 +57,12 @@ TEST_F(BoostersTest, TheMagnetLeavesAMoveWithTheRightFace) {
     }
 }
 
+TEST_F(BoostersTest, TheMagnetMayTakeEveryPlainCardThatIsFree) {
+    DealRow({"5_hearts", "6_hearts", "7_hearts", "random_card_open_close"}, {},
+            [] { Board().NeedMagnetOnStart = true; });
+    EXPECT_EQ(Board().GetCountValidCard(), 1);
+}
+
 TEST_F(BoostersTest, TheMagnetsMovesCloseNoShuttersAndCostABombNothing) {
     DealRow({"5_hearts", "6_hearts", "7_hearts", "8_hearts", "random_card_open_close"},
             {{"random_card_bomb", 540, 700, 1}}, [] { Board().NeedMagnetOnStart = true; });
