@@ -31,12 +31,15 @@ constexpr int kFramesInAStep = 3;
 constexpr double kBetweenVisits = 12 * 3600;
 /// With every retry that it may take.
 constexpr double kLongestLevel = 3600;
+/// The menu's prompts come when the rewards have landed, and pass by a player who is already on to the next level.
+constexpr double kWatchingRewards = 5;
 /// The sales come after hours of play, and this player is much quicker than a person.
 constexpr double kLingering = 1800;
 
-constexpr std::array kEventDialogs{DialogType::TipsRush,   DialogType::TipsRushAbout,   DialogType::BattlePass,
-                                   DialogType::Tournament, DialogType::TournamentAbout, DialogType::BattlePassAbout,
-                                   DialogType::Reward,     DialogType::GeneratorCoins,  DialogType::Offer};
+constexpr std::array kExpectedDialogs{DialogType::TipsRush,   DialogType::TipsRushAbout,   DialogType::BattlePass,
+                                      DialogType::Tournament, DialogType::TournamentAbout, DialogType::BattlePassAbout,
+                                      DialogType::Reward,     DialogType::GeneratorCoins,  DialogType::Offer,
+                                      DialogType::Rate};
 
 bool IsAtRestInMenu() {
     return ScreenName() == "menu" && Dialogs().CountDialogs() == 0;
@@ -79,12 +82,17 @@ bool Campaign::Visit(int lastLevel) {
     _player->LookAround();
     for (int level = Profile().CurrentLevelId; level < lastLevel; ++level) {
         if (!PlayUntil([level] { return Profile().CurrentLevelId > level; })) return false;
+        if (!PlayUntil(IsAtRestInMenu)) return false;
+        Idle(kWatchingRewards);
     }
-    if (!PlayUntil(IsAtRestInMenu)) return false;
 
-    const bool awaitsSale = lastLevel >= kFirstLevelOfLingering && _met.offers.size() < kOfferKinds.size();
-    for (const double end = Time::Now() + kLingering; awaitsSale && Time::Now() < end;) _session.RunSlowFrame();
+    if (lastLevel >= kFirstLevelOfLingering && _met.offers.size() < kOfferKinds.size()) Idle(kLingering);
     return true;
+}
+
+void Campaign::Idle(double seconds) {
+    for (const double end = Time::Now() + seconds; Time::Now() < end;) _session.RunSlowFrame();
+    Observe();
 }
 
 bool Campaign::PlayUntil(const std::function<bool()>& isThere) {
@@ -158,11 +166,11 @@ std::vector<std::string> Campaign::StillToMeet() const {
     const Json catalogue = LoadDataFile("data/tutorials.json");
     for (const Json& entry : catalogue["tutorials"].Items()) {
         const std::string name(entry["name"].AsString());
-        // The lesson of one card of a pair retires that of the other.
+        // A lesson also retires with that of its twin card, and when the player has found it out alone.
         if (!Profile().IsHaveFlag(TutorialFlag(name))) expect("tutorial", _met.tutorials, name);
     }
     for (const OfferKind& offer : kOfferKinds) expect("offer", _met.offers, std::string(offer.name));
-    for (const DialogType type : kEventDialogs) expect("dialog", _met.dialogs, std::string(NameOf(type)));
+    for (const DialogType type : kExpectedDialogs) expect("dialog", _met.dialogs, std::string(NameOf(type)));
     return rest;
 }
 

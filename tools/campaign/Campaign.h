@@ -52,6 +52,7 @@ private:
     void StayAway();
     bool Visit(int lastLevel);
     bool PlayUntil(const std::function<bool()>& isThere);
+    void Idle(double seconds);
     void Step();
     void Observe();
     void WriteDiary() const;
