@@ -10,6 +10,17 @@
 
 namespace lake {
 
+namespace {
+
+/// It is about a kind of card of which none is left. Having no flag, it waits for the next level with one.
+bool HasLostItsCards(const TutorialInfo& info, const GameBoard& board) {
+    const auto kind = std::ranges::find(kCardTypeNames, info.Name);
+    if (kind == kCardTypeNames.end()) return false;
+    return board.GetCardsByType(static_cast<CardTypes>(kind - kCardTypeNames.begin())).empty();
+}
+
+}  // namespace
+
 // --- Which tutorial opens, and when ---
 
 const TutorialInfo* GameBoard::FindTutorial(std::string_view name) {
@@ -27,8 +38,9 @@ void GameBoard::QueueTutorialByName(std::string_view name) {
 
 void GameBoard::CheckNeedNextTutorialDialog() {
     _currentTutorialDlgInfo = nullptr;
-    // Its twin may have been played since it was queued.
-    std::erase_if(_tutorialInfos, [](const TutorialInfo* info) { return info->IsRetired(); });
+    // Since it was queued, its twin or its cards may have been played.
+    std::erase_if(_tutorialInfos,
+                  [this](const TutorialInfo* info) { return info->IsRetired() || HasLostItsCards(*info, *this); });
     if (_tutorialInfos.empty()) return;
     _currentTutorialDlgInfo = _tutorialInfos.front();
     _tutorialInfos.erase(_tutorialInfos.begin());

@@ -74,6 +74,19 @@ TEST_F(LessonsTest, OneOfAPairOfKindsSpeaksForBoth) {
     EXPECT_TRUE(Profile().IsHaveFlag("tutorial_Down"));
 }
 
+TEST_F(LessonsTest, AKindWhoseCardsHaveLeftWaitsForAnotherLevel) {
+    Prepare("Lock");
+    Forget("tutorial_Key");
+    Play({.cards = {{"card_lock", 200}, {"card_key", 420}, {"4_clubs", 660}, {"9_clubs", 900}}, .forced = "3_hearts"});
+    PlayThrough("Lock");
+    ASSERT_TRUE(WaitForNoDialog());
+    TapCard("card_key", 5);
+    TapCard("4_clubs");
+    ASSERT_EQ(Board().AllCards().size(), 1);
+    EXPECT_EQ(Dialogs().CountDialogs(), 0);
+    EXPECT_FALSE(Profile().IsHaveFlag("tutorial_Key"));
+}
+
 TEST_F(LessonsTest, TheBoardOffersItsHelpWhenTheMomentComes) {
     struct Case {
         std::string name;
