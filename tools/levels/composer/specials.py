@@ -21,11 +21,13 @@ class Special:
     # How many cards may lie over it.
     depths: range = range(12)
     covers_something: bool = False
+    # In degrees, kept to where the shape allows: an arrow that lies on its side points neither up nor down.
+    steepest_turn: int = 180
 
 
 SPECIALS = {
     "colours": Special(("card_red", "card_black")),
-    "up_down": Special(("random_card_up", "random_card_down")),
+    "up_down": Special(("random_card_up", "random_card_down"), steepest_turn=50),
     "double": Special(("random_card_double",) * 2),
     "shutters": Special(("random_card_open_close",) * 2),
     "victim": Special(("random_card_victim",) * 2),
@@ -79,7 +81,8 @@ class Dealer:
 
         def rank(group):
             depth = max(len(self.layout.over[index]) for index in group)
-            return depth if is_new else 0, len(group)
+            turn = max(abs(self.layout.cards[index].angle) for index in group)
+            return turn > special.steepest_turn, depth if is_new else 0, len(group)
 
         best = min(map(rank, groups))
         return self.chance.choice([group for group in groups if rank(group) == best])
