@@ -206,8 +206,8 @@ void GameBoard::OnExitClick() {
 }
 
 void GameBoard::OnCheatClick() {
+    CloseOptions();
     AttachOptionsBackground();
-    HideOptionsOnHud(false);
     Dialogs().StartDialog(DialogType::Cheater);
 }
 

@@ -81,6 +81,16 @@ TEST_F(TesterPanelTest, TheProfileTakesOnlyNumbersThatItCanHold) {
     EXPECT_EQ(Profile().CurrentLevelXml, User::MaxCountLevelXml);
 }
 
+TEST_F(TesterPanelTest, TheLevelGoesOnAfterThePanelWithAnyCardFittingInCheatMode) {
+    Play({.cards = {{"9_hearts", 300}, {"9_clubs", 700}}, .forced = "4_clubs"});
+    OpenInLevel();
+    Board().CheatMode = true;
+    Tap("ButtonClose");
+    ASSERT_TRUE(WaitForNoDialog());
+    TapCard("9_hearts");
+    EXPECT_EQ(OpenName(), "9_hearts");
+}
+
 TEST_F(TesterPanelTest, ATesterStartsOnlyInItsOwnPlaceAndWithASpeedAndCountFromOne) {
     StartWithLevel(OneCard);
     OpenInMenu();
