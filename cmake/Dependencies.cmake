@@ -1,6 +1,6 @@
 # tools/setup installs all of these.
 
-foreach(package benchmark CLI11 fmt glm GTest nlohmann_json PkgConfig pugixml spdlog Threads)
+foreach(package CLI11 fmt glm GTest nlohmann_json PkgConfig pugixml spdlog Threads)
     find_package(${package} REQUIRED)
 endforeach()
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
