@@ -11,6 +11,7 @@
 #include "levelflow/LevelFlowRules.h"
 #include "levelflow/LevelStartBoosterButton.h"
 #include "meta/hub/MenuBoard.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -167,6 +168,8 @@ void LevelStartDialog::OnPlay() {
 }
 
 void LevelStartDialog::StartGame() {
+    // Has the cards' atlas decoded while the dialog and the menu leave.
+    LoadSprite("cards/card_shadow");
     User& user = Profile();
     user.ClearCostPurchasedBoosters();
     user.ClearUnusedCountBooster();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/render/Painter.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Bindings.h"
 
 namespace lake {
@@ -101,6 +102,11 @@ void Image::Bind(Bindings& bindings) {
     bindings.Enum("fillFrom", FillOrigin, {"Left", "Right", "Bottom", "Top", "Radial"});
 
     if (GetNode().SizeDelta() == Vec2{} && GetNode().Anchors().Size() == Vec2{}) SetNativeSize();
+}
+
+void Image::SetSprite(SpriteRef sprite) {
+    _sprite = std::move(sprite);
+    if (_sprite && _sprite->texture && Renderer::Exists()) Renderer::Get().Prepare(_sprite->texture);
 }
 
 void Image::SetNativeSize() {

@@ -24,7 +24,8 @@ public:
     FillFrom FillOrigin = FillFrom::Left;
 
     [[nodiscard]] const SpriteRef& GetSprite() const { return _sprite; }
-    void SetSprite(SpriteRef sprite) { _sprite = std::move(sprite); }
+    /// Also starts to get its pixels ready, in case they were dropped while nothing drew them.
+    void SetSprite(SpriteRef sprite);
     /// Gives the node the sprite's own size.
     void SetNativeSize();
 
