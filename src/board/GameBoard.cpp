@@ -6,19 +6,19 @@
 #include "board/deck/Deck.h"
 #include "core/Game.h"
 #include "core/services/AdsManager.h"
-#include "core/ui/ColorChanger.h"
+#include "core/ui/buttons/ColorChanger.h"
 #include "devtools/LevelTester.h"
-#include "levelflow/ItemCountView.h"
-#include "levelflow/ShowInterstitialCompletedDialog.h"
+#include "levelflow/end/ShowInterstitialCompletedDialog.h"
+#include "levelflow/start/ItemCountView.h"
 #include "live/battlepass/BattlePassBox.h"
 #include "live/tournament/TournamentController.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Group.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 

@@ -11,7 +11,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/Capture.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/Group.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 

@@ -4,7 +4,7 @@
 #include "board/GameBoard.h"
 #include "core/Game.h"
 #include "platform/scene/Templates.h"
-#include "platform/ui/Group.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 

@@ -4,7 +4,7 @@
 #include "board/deck/Deck.h"
 #include "board/markers/CardMarker.h"
 #include "core/Game.h"
-#include "levelflow/ItemCountView.h"
+#include "levelflow/start/ItemCountView.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"

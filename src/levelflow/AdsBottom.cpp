@@ -10,10 +10,10 @@
 #include "platform/scene/Templates.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/Layout.h"
 
 namespace lake {
 

@@ -5,7 +5,7 @@
 
 #include "platform/base/Callback.h"
 #include "platform/base/Math.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/atlas/Sprite.h"
 #include "platform/scene/Component.h"
 
 namespace lake {

@@ -8,7 +8,7 @@
 #include "live/battlepass/BattlePassBox.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/Group.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 

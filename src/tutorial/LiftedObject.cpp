@@ -5,8 +5,8 @@
 #include "platform/effects/Line.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/WidgetWalk.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/WidgetWalk.h"
 
 namespace lake {
 

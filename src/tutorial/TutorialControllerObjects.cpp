@@ -4,8 +4,8 @@
 
 #include "board/GameBoard.h"
 #include "core/Game.h"
-#include "levelflow/LevelStartDialog.h"
-#include "levelflow/LoseDialog.h"
+#include "levelflow/end/LoseDialog.h"
+#include "levelflow/start/LevelStartDialog.h"
 #include "meta/building/BuildingDialog.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/scene/Node.h"

@@ -11,7 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/layout/Canvas.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialPanel.h"
 

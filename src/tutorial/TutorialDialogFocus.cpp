@@ -11,7 +11,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/layout/Canvas.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialDialog.h"
 #include "tutorial/TutorialHand.h"

@@ -5,7 +5,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Group.h"
+#include "platform/ui/layout/Group.h"
 #include "tutorial/TutorialDialog.h"
 #include "tutorial/TutorialPanel.h"
 

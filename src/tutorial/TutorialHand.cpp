@@ -5,7 +5,7 @@
 #include "core/util/Utility.h"
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Time.h"
-#include "platform/ui/Group.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 

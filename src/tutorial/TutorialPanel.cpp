@@ -8,8 +8,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Screen.h"
-#include "platform/ui/Group.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 

@@ -3,8 +3,8 @@
 #include "platform/base/Diagnostics.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Screen.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Group.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/Group.h"
 #include "support/GameTest.h"
 
 namespace lake {

@@ -1,6 +1,6 @@
 #include "drive/Commands.h"
 #include "platform/base/Files.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/atlas/Sprite.h"
 #include "support/GameTest.h"
 
 namespace lake {

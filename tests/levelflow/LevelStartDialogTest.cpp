@@ -1,5 +1,5 @@
 #include "levelflow/LevelFlowTest.h"
-#include "levelflow/LevelStartDialog.h"
+#include "levelflow/start/LevelStartDialog.h"
 
 namespace lake {
 namespace {

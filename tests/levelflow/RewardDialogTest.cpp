@@ -1,4 +1,4 @@
-#include "levelflow/RewardDialog.h"
+#include "levelflow/end/RewardDialog.h"
 #include "live/tournament/TournamentRewardIcon.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/scene/Templates.h"

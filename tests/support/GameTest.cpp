@@ -10,7 +10,7 @@
 #include "platform/base/Diagnostics.h"
 #include "platform/base/Files.h"
 #include "platform/base/Parse.h"
-#include "platform/desktop/Clocks.h"
+#include "platform/desktop/services/Clocks.h"
 
 namespace lake {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Json.h"
-#include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/services/CurlHttp.h"
 #include "support/PostAndWait.h"
 #include "support/TempFolder.h"
 #include "tournament-server/Standings.h"

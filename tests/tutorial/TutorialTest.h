@@ -7,7 +7,7 @@
 #include "board/BoardTest.h"
 #include "drive/AutoPlayer.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/WidgetWalk.h"
+#include "platform/ui/layout/WidgetWalk.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialDialog.h"
 #include "tutorial/TutorialDialogEditorInfo.h"

@@ -10,9 +10,9 @@
 #include "drive/ScreenState.h"
 #include "platform/Engine.h"
 #include "platform/base/Diagnostics.h"
-#include "platform/desktop/Clocks.h"
 #include "platform/desktop/OffscreenDisplay.h"
 #include "platform/desktop/Paths.h"
+#include "platform/desktop/services/Clocks.h"
 #include "platform/render/Renderer.h"
 
 namespace lake {

@@ -6,7 +6,7 @@
 
 #include "core/profile/User.h"
 #include "platform/base/Parse.h"
-#include "platform/desktop/Clocks.h"
+#include "platform/desktop/services/Clocks.h"
 
 namespace lake {
 

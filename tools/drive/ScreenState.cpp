@@ -7,7 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/WidgetWalk.h"
+#include "platform/ui/layout/WidgetWalk.h"
 
 namespace lake {
 

@@ -13,7 +13,7 @@
 #include "drive/GameState.h"
 #include "drive/Profiles.h"
 #include "drive/ScreenState.h"
-#include "levelflow/ShowInterstitialCompletedDialog.h"
+#include "levelflow/end/ShowInterstitialCompletedDialog.h"
 #include "live/tournament/screens/TournamentAboutDialog.h"
 #include "live/tournament/screens/TournamentTexts.h"
 #include "platform/base/Diagnostics.h"

@@ -5,7 +5,7 @@
 #include "core/Game.h"
 #include "drive/Profiles.h"
 #include "platform/Engine.h"
-#include "platform/desktop/Clocks.h"
+#include "platform/desktop/services/Clocks.h"
 #include "tournament-server/TournamentServer.h"
 
 namespace lake {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/desktop/Database.h"
+#include "platform/desktop/services/Database.h"
 
 namespace lake {
 

@@ -1,10 +1,10 @@
 #include "board/GameBoard.h"
-#include "board/markers/RopeMarker.h"
+#include "board/markers/ties/RopeMarker.h"
 #include "core/Game.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Templates.h"
-#include "platform/ui/Group.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 

@@ -11,9 +11,9 @@
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/Time.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Group.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 

@@ -8,7 +8,7 @@
 #include "core/settings/CardTypes.h"
 #include "platform/base/Callback.h"
 #include "platform/render/Sorting.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/atlas/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
 

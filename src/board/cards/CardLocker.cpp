@@ -5,8 +5,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Bindings.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Group.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 

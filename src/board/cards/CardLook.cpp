@@ -3,9 +3,9 @@
 #include "board/markers/CardMarker.h"
 #include "core/Game.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Group.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 

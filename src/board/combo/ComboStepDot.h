@@ -2,7 +2,7 @@
 
 #include "board/cards/CardNames.h"
 #include "platform/base/Callback.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/atlas/Sprite.h"
 #include "platform/scene/Component.h"
 
 namespace lake {

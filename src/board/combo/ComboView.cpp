@@ -4,13 +4,13 @@
 
 #include "board/combo/ComboController.h"
 #include "board/combo/ComboStepDot.h"
-#include "core/ui/ColorChanger.h"
+#include "core/ui/buttons/ColorChanger.h"
 #include "platform/animation/Animator.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/scene/Bindings.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Group.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 

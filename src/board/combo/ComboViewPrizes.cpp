@@ -2,13 +2,13 @@
 #include "board/combo/ComboController.h"
 #include "board/combo/ComboView.h"
 #include "core/Game.h"
-#include "core/ui/ColorChanger.h"
+#include "core/ui/buttons/ColorChanger.h"
 #include "live/battlepass/BattlePass.h"
 #include "live/battlepass/BattlePassBox.h"
 #include "live/common/LiveEvents.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Templates.h"
-#include "platform/ui/Group.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 

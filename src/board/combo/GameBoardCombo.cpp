@@ -3,7 +3,7 @@
 #include "board/combo/ComboView.h"
 #include "board/deck/Deck.h"
 #include "platform/scene/Templates.h"
-#include "platform/ui/Group.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 

@@ -4,9 +4,9 @@
 
 #include "platform/scene/Templates.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Group.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 

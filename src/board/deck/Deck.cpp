@@ -4,7 +4,7 @@
 
 #include "board/GameBoard.h"
 #include "core/Game.h"
-#include "levelflow/ItemCountView.h"
+#include "levelflow/start/ItemCountView.h"
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/Time.h"

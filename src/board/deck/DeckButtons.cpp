@@ -1,13 +1,13 @@
 #include "board/GameBoard.h"
 #include "board/deck/Deck.h"
 #include "core/Game.h"
-#include "levelflow/ItemCountView.h"
-#include "levelflow/LoseDialog.h"
+#include "levelflow/end/LoseDialog.h"
+#include "levelflow/start/ItemCountView.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Group.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 

@@ -6,7 +6,7 @@
 #include "core/Game.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/Group.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 

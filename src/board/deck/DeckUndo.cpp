@@ -1,6 +1,6 @@
 #include "board/deck/Deck.h"
 #include "core/Game.h"
-#include "levelflow/ItemCountView.h"
+#include "levelflow/start/ItemCountView.h"
 #include "platform/scene/Node.h"
 
 namespace lake {

@@ -2,7 +2,7 @@
 
 #include "board/GameBoard.h"
 #include "core/Game.h"
-#include "levelflow/LevelStartDialog.h"
+#include "levelflow/start/LevelStartDialog.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/Text.h"

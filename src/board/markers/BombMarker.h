@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/markers/SacrificeMarker.h"
+#include "board/markers/ties/SacrificeMarker.h"
 
 namespace lake {
 

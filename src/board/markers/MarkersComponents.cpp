@@ -6,12 +6,12 @@
 #include "board/markers/AddingMarker.h"
 #include "board/markers/BombMarker.h"
 #include "board/markers/CombinationMarker.h"
-#include "board/markers/LockAndKeyMarker.h"
 #include "board/markers/OpenCloseMarker.h"
-#include "board/markers/RopeBridge.h"
-#include "board/markers/RopeMarker.h"
 #include "board/markers/UpDownMarker.h"
-#include "board/markers/VictimMarker.h"
+#include "board/markers/ties/LockAndKeyMarker.h"
+#include "board/markers/ties/RopeBridge.h"
+#include "board/markers/ties/RopeMarker.h"
+#include "board/markers/ties/VictimMarker.h"
 #include "platform/scene/Templates.h"
 
 namespace lake {

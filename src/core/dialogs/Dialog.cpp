@@ -4,8 +4,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Screen.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Group.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 

@@ -5,8 +5,8 @@
 #include "meta/carousel/ScrollScreen.h"
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Templates.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Group.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/render/Capture.h"
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Screen.h"
-#include "platform/ui/Group.h"
+#include "platform/ui/layout/Group.h"
 #include "tutorial/TutorialController.h"
 
 namespace lake {

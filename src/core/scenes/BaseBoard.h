@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/base/Math.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/atlas/Sprite.h"
 #include "platform/scene/Component.h"
 
 namespace lake {

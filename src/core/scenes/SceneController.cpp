@@ -4,7 +4,7 @@
 #include "live/tournament/TournamentController.h"
 #include "platform/scene/Bindings.h"
 #include "platform/scene/World.h"
-#include "platform/ui/Group.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 namespace {

@@ -7,9 +7,9 @@
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Group.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 namespace {

@@ -8,7 +8,7 @@
 #include "core/profile/ItemViewType.h"
 #include "core/settings/CardTypes.h"
 #include "core/settings/GameEconomyData.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/atlas/Sprite.h"
 #include "platform/scene/Component.h"
 
 namespace lake {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/base/Math.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/atlas/Sprite.h"
 #include "platform/scene/Component.h"
 
 namespace lake {

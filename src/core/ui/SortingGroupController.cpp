@@ -1,7 +1,7 @@
 #include "core/ui/SortingGroupController.h"
 
 #include "platform/scene/Bindings.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/layout/Canvas.h"
 
 namespace lake {
 

@@ -16,7 +16,7 @@
 #include "platform/base/Math.h"
 #include "platform/base/Random.h"
 #include "platform/render/Sorting.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/atlas/Sprite.h"
 #include "platform/tween/Tween.h"
 
 namespace lake {

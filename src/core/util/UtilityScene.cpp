@@ -7,9 +7,9 @@
 #include "platform/input/Input.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/WidgetWalk.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/WidgetWalk.h"
 
 namespace lake::Utility {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/util/Utility.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Templates.h"
-#include "platform/ui/Layout.h"
+#include "platform/ui/layout/Layout.h"
 
 namespace lake {
 

@@ -1,13 +1,13 @@
 #include "live/battlepass/BattlePassSlot.h"
 
 #include "core/Game.h"
-#include "core/ui/ButtonClickVisual.h"
-#include "levelflow/LockObject.h"
+#include "core/ui/buttons/ButtonClickVisual.h"
+#include "levelflow/start/LockObject.h"
 #include "live/battlepass/BattlePassRewardIcon.h"
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/layout/Canvas.h"
 
 namespace lake {
 

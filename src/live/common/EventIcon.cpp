@@ -3,8 +3,8 @@
 #include "core/Game.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Group.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 

@@ -4,16 +4,16 @@
 
 #include "core/Game.h"
 #include "core/ui/Clock.h"
-#include "levelflow/RewardDialog.h"
+#include "levelflow/end/RewardDialog.h"
 #include "live/common/LiveEvents.h"
 #include "live/tipsrush/TipsRush.h"
 #include "live/tipsrush/TipsRushBar.h"
 #include "live/tipsrush/TipsRushRewardIcon.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/scene/Bindings.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Group.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/render/Sprite.h"
+#include "platform/render/atlas/Sprite.h"
 #include "platform/scene/Component.h"
 
 namespace lake {

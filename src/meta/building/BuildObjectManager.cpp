@@ -8,7 +8,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Templates.h"
-#include "platform/ui/Mask.h"
+#include "platform/ui/layout/Mask.h"
 
 namespace lake {
 

@@ -11,8 +11,8 @@
 #include "platform/scene/Templates.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/layout/Layout.h"
 
 namespace lake {
 

@@ -2,7 +2,7 @@
 
 #include "core/Game.h"
 #include "platform/scene/Bindings.h"
-#include "platform/ui/Group.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 

@@ -3,7 +3,7 @@
 #include "core/Game.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/scene/Bindings.h"
-#include "platform/ui/Mask.h"
+#include "platform/ui/layout/Mask.h"
 
 namespace lake {
 

@@ -12,8 +12,8 @@
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Time.h"
-#include "platform/ui/Layout.h"
 #include "platform/ui/PointerRouter.h"
+#include "platform/ui/layout/Layout.h"
 #include "tutorial/TutorialController.h"
 
 namespace lake {

@@ -6,8 +6,8 @@
 #include "meta/hub/MenuBoard.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Group.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 namespace {

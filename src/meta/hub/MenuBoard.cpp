@@ -10,9 +10,9 @@
 #include "platform/animation/Animator.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Group.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 

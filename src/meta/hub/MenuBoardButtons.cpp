@@ -14,8 +14,8 @@
 #include "platform/render/Capture.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Group.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 

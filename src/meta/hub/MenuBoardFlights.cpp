@@ -4,7 +4,7 @@
 #include "meta/hub/MenuBoard.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Templates.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/layout/Canvas.h"
 #include "shop/offers/OffersController.h"
 
 namespace lake {

@@ -4,7 +4,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Screen.h"
-#include "platform/ui/Group.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 

@@ -5,7 +5,7 @@
 #include "meta/hub/MenuBoard.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Templates.h"
-#include "platform/ui/Layout.h"
+#include "platform/ui/layout/Layout.h"
 #include "shop/offers/OfferButton.h"
 #include "shop/offers/OffersController.h"
 

@@ -9,9 +9,9 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/Capture.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/Group.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/layout/Group.h"
 #include "tutorial/TutorialDialogEditorInfo.h"
 
 namespace lake {

@@ -9,7 +9,7 @@
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Mask.h"
+#include "platform/ui/layout/Mask.h"
 
 namespace lake {
 

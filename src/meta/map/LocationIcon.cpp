@@ -1,9 +1,9 @@
 #include "meta/map/LocationIcon.h"
 
 #include "core/Game.h"
-#include "core/ui/AsyncTemplateLoader.h"
-#include "core/ui/ColorChanger.h"
 #include "core/ui/ProgressBar.h"
+#include "core/ui/buttons/ColorChanger.h"
+#include "core/ui/loading/AsyncTemplateLoader.h"
 #include "meta/building/BuildObjectManager.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/Button.h"

@@ -10,8 +10,8 @@
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Group.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 

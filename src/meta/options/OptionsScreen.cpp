@@ -1,7 +1,7 @@
 #include "meta/options/OptionsScreen.h"
 
 #include "core/Game.h"
-#include "core/ui/ToggleButton.h"
+#include "core/ui/buttons/ToggleButton.h"
 #include "devtools/DeviceCheatMode.h"
 #include "live/tournament/TournamentController.h"
 #include "live/tournament/screens/PlayerNameInput.h"

@@ -2,8 +2,8 @@
 
 #include "platform/effects/ParticleSystem.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/Group.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 

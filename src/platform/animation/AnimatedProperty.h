@@ -6,7 +6,7 @@
 
 #include "platform/base/Math.h"
 #include "platform/base/Object.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/atlas/Sprite.h"
 
 namespace lake {
 

@@ -1,14 +1,14 @@
 #include "platform/desktop/DesktopServices.h"
 
-#include "platform/desktop/Clocks.h"
-#include "platform/desktop/CurlHttp.h"
-#include "platform/desktop/DesktopDevice.h"
-#include "platform/desktop/DesktopNotifications.h"
-#include "platform/desktop/EventJournal.h"
-#include "platform/desktop/FileRemoteConfig.h"
 #include "platform/desktop/Paths.h"
-#include "platform/desktop/SqliteStore.h"
-#include "platform/desktop/StandInAds.h"
+#include "platform/desktop/services/Clocks.h"
+#include "platform/desktop/services/CurlHttp.h"
+#include "platform/desktop/services/DesktopDevice.h"
+#include "platform/desktop/services/DesktopNotifications.h"
+#include "platform/desktop/services/EventJournal.h"
+#include "platform/desktop/services/FileRemoteConfig.h"
+#include "platform/desktop/services/SqliteStore.h"
+#include "platform/desktop/services/StandInAds.h"
 
 namespace lake {
 

@@ -10,12 +10,12 @@
 #include <fmt/format.h>
 
 #include "platform/Engine.h"
-#include "platform/desktop/Clocks.h"
 #include "platform/desktop/SdlGraphicsDevice.h"
 #include "platform/desktop/WindowInput.h"
+#include "platform/desktop/services/Clocks.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SpriteLibrary.h"
 #include "platform/render/Texture.h"
+#include "platform/render/atlas/SpriteLibrary.h"
 #include "platform/scene/Screen.h"
 #include "platform/services/Services.h"
 

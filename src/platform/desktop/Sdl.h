@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "platform/render/Bitmap.h"
+#include "platform/render/atlas/Bitmap.h"
 
 namespace lake {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/render/Drawable.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/atlas/Sprite.h"
 
 namespace lake {
 

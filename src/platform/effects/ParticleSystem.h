@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/render/Drawable.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/atlas/Sprite.h"
 
 namespace lake {
 

@@ -2,8 +2,8 @@
 
 #include "platform/audio/AudioLibrary.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SpriteLibrary.h"
 #include "platform/render/Texture.h"
+#include "platform/render/atlas/SpriteLibrary.h"
 #include "platform/scene/Screen.h"
 
 namespace lake {

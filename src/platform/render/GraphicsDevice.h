@@ -4,7 +4,7 @@
 #include <span>
 
 #include "platform/base/Math.h"
-#include "platform/render/Bitmap.h"
+#include "platform/render/atlas/Bitmap.h"
 
 namespace lake {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/render/Batcher.h"
-#include "platform/render/TextureCache.h"
+#include "platform/render/atlas/TextureCache.h"
 #include "platform/scene/Screen.h"
 #include "platform/text/GlyphAtlas.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/render/GraphicsDevice.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/atlas/Sprite.h"
 #include "platform/text/Glyph.h"
 
 namespace lake {

@@ -6,11 +6,11 @@
 #include "platform/render/Batcher.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Painter.h"
-#include "platform/render/TextureCache.h"
+#include "platform/render/atlas/TextureCache.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/text/GlyphAtlas.h"
-#include "platform/ui/WidgetWalk.h"
+#include "platform/ui/layout/WidgetWalk.h"
 
 namespace lake {
 namespace {

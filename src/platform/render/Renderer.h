@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/base/Current.h"
-#include "platform/render/Bitmap.h"
+#include "platform/render/atlas/Bitmap.h"
 
 namespace lake {
 

@@ -1,6 +1,6 @@
 #include "platform/render/Texture.h"
 
-#include "platform/render/AtlasPage.h"
+#include "platform/render/atlas/AtlasPage.h"
 
 namespace lake {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/base/Parse.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/atlas/Sprite.h"
 #include "platform/scene/Node.h"
 #include "platform/tween/Ease.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/base/Current.h"
-#include "platform/render/Bitmap.h"
+#include "platform/render/atlas/Bitmap.h"
 #include "platform/text/Glyph.h"
 
 namespace lake {

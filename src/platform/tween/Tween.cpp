@@ -3,7 +3,7 @@
 #include "platform/scene/Node.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/Group.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 

@@ -4,7 +4,7 @@
 
 #include "platform/scene/Bindings.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/WidgetWalk.h"
+#include "platform/ui/layout/WidgetWalk.h"
 
 namespace lake {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/base/Callback.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/atlas/Sprite.h"
 #include "platform/ui/PointerHandler.h"
 
 namespace lake {

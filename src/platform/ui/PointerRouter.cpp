@@ -6,7 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/WidgetWalk.h"
+#include "platform/ui/layout/WidgetWalk.h"
 
 namespace lake {
 

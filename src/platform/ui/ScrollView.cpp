@@ -5,7 +5,7 @@
 
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Time.h"
-#include "platform/ui/Layout.h"
+#include "platform/ui/layout/Layout.h"
 
 namespace lake {
 

@@ -5,8 +5,8 @@
 #include "platform/scene/Bindings.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Group.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/layout/Group.h"
 #include "shop/offers/OfferKind.h"
 #include "shop/offers/OffersController.h"
 

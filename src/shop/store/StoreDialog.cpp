@@ -4,11 +4,11 @@
 
 #include "board/GameBoard.h"
 #include "core/Game.h"
-#include "levelflow/ItemCountView.h"
-#include "levelflow/LevelStartDialog.h"
+#include "levelflow/start/ItemCountView.h"
+#include "levelflow/start/LevelStartDialog.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Group.h"
+#include "platform/ui/layout/Group.h"
 #include "shop/StoreOfferData.h"
 
 namespace lake {

@@ -1,8 +1,8 @@
 #include "board/markers/BombMarker.h"
 #include "board/markers/CombinationMarker.h"
 #include "board/markers/MarkerRules.h"
-#include "board/markers/RopeMarker.h"
 #include "board/markers/SpecialCardsTest.h"
+#include "board/markers/ties/RopeMarker.h"
 #include "platform/base/Diagnostics.h"
 #include "platform/scene/Node.h"
 

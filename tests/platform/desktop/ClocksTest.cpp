@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/desktop/Clocks.h"
-#include "platform/desktop/SqliteStore.h"
+#include "platform/desktop/services/Clocks.h"
+#include "platform/desktop/services/SqliteStore.h"
 #include "support/TempFolder.h"
 
 namespace lake {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/services/CurlHttp.h"
 #include "support/PostAndWait.h"
 
 namespace lake {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Files.h"
-#include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/DesktopServices.h"
-#include "platform/desktop/EventJournal.h"
+#include "platform/desktop/services/DesktopNotifications.h"
+#include "platform/desktop/services/EventJournal.h"
 #include "support/TempFolder.h"
 
 namespace lake {

@@ -5,7 +5,7 @@
 #include <sys/resource.h>
 
 #include "platform/base/Files.h"
-#include "platform/desktop/SqliteStore.h"
+#include "platform/desktop/services/SqliteStore.h"
 #include "support/TempFolder.h"
 
 namespace lake {

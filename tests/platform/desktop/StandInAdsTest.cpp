@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/desktop/StandInAds.h"
+#include "platform/desktop/services/StandInAds.h"
 
 namespace lake {
 namespace {

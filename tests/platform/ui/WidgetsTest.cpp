@@ -1,11 +1,11 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Group.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/Group.h"
+#include "platform/ui/layout/Layout.h"
 #include "support/EngineTest.h"
 
 namespace lake {

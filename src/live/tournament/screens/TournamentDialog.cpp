@@ -5,7 +5,7 @@
 #include "core/Game.h"
 #include "core/dialogs/HandOver.h"
 #include "core/ui/Clock.h"
-#include "levelflow/RewardDialog.h"
+#include "levelflow/end/RewardDialog.h"
 #include "live/tournament/TournamentController.h"
 #include "live/tournament/screens/TournamentAboutDialog.h"
 #include "live/tournament/screens/TournamentPlayerObject.h"
@@ -13,9 +13,9 @@
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/layout/Layout.h"
 
 namespace lake {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Game.h"
-#include "core/ui/ButtonClickVisual.h"
+#include "core/ui/buttons/ButtonClickVisual.h"
 #include "live/tournament/TournamentController.h"
 #include "live/tournament/screens/TournamentDialog.h"
 #include "live/tournament/screens/TournamentRewardList.h"

@@ -5,8 +5,8 @@
 #include "live/tournament/screens/TournamentPlayerObject.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Bindings.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Layout.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/Layout.h"
 
 namespace lake {
 namespace {

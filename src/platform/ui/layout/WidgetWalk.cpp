@@ -1,0 +1,62 @@
+#include "platform/ui/layout/WidgetWalk.h"
+
+#include <typeinfo>
+
+#include "platform/scene/Node.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/Group.h"
+#include "platform/ui/layout/Mask.h"
+
+namespace lake {
+
+namespace {
+
+WidgetState StateAbove(const Node& node) {
+    return node.Parent() ? WidgetStateOf(*node.Parent()) : WidgetState{.sorting = {}, .clip = Screen::Bounds()};
+}
+
+/// For a final class this is far cheaper than a dynamic cast, and it runs for every component in every drawn frame.
+template <class T>
+const T* Exactly(const Component& component) {
+    return &typeid(component) == &typeid(T) ? static_cast<const T*>(&component) : nullptr;
+}
+
+WidgetState Including(const Node& node, WidgetState state) {
+    bool masks = false;
+    for (const auto& component : node.Components()) {
+        if (!component->IsEnabled()) continue;
+        if (const auto* group = Exactly<Group>(*component)) {
+            state.alpha *= group->Alpha;
+            state.interactive = state.interactive && group->Interactive;
+            state.blocksTaps = state.blocksTaps && group->BlocksTaps;
+        } else if (const auto* canvas = Exactly<Canvas>(*component); canvas && canvas->OverrideSorting) {
+            state.sorting = {canvas->Layer, canvas->Order};
+            state.clip = Screen::Bounds();
+        } else if (Exactly<Mask>(*component)) {
+            masks = true;
+        }
+    }
+    if (masks) state.clip = state.clip.Intersection(node.WorldBounds());
+    return state;
+}
+
+void Walk(Node& node, const WidgetState& above, const std::function<bool(Node&, const WidgetState&)>& visit) {
+    const WidgetState state = Including(node, above);
+    if (!visit(node, state)) return;
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        if (node.Child(i).IsActive()) Walk(node.Child(i), state, visit);
+    }
+}
+
+}  // namespace
+
+WidgetState WidgetStateOf(const Node& node) {
+    return Including(node, StateAbove(node));
+}
+
+void WalkWidgets(Node& top, const std::function<bool(Node&, const WidgetState&)>& visit) {
+    Walk(top, StateAbove(top), visit);
+}
+
+}  // namespace lake
