@@ -23,7 +23,8 @@ bool IsJapanese(char32_t character) {
 
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (after == U' ') return false;
-    if (before == U' ' || before == kZeroWidthSpace) return true;
+    // French sets a blank before "!", "?", ":" and ";", which must not start a line.
+    if (before == U' ' || before == kZeroWidthSpace) return kNeverFirst.find(after) == std::u32string_view::npos;
     if (before == U'-') return IsLetter(after);
     // A count stays with its counter word.
     if (IsDigit(before) || !(IsJapanese(before) || IsJapanese(after))) return false;
