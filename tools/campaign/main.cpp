@@ -29,8 +29,10 @@ constexpr int kWholeCampaign = 271;
 constexpr unsigned kTimeLimit = 900;
 /// The first levels are free to start, and their purse says nothing of the economy.
 constexpr int kFirstCountedLevel = 10;
-/// In stakes: a purse below this cannot pay for a lost level and the next try.
+// In stakes: a purse below the first cannot pay for a lost level and the next try; one above the second pays for any
+// bet and booster for days, and the coins have stopped meaning anything.
 constexpr double kLowPurse = 2;
+constexpr double kDrowning = 50;
 
 struct Player {
     int seed = 0;
@@ -63,17 +65,18 @@ std::string FiguresOf(const Player& player, const Chronicle& met, int level, boo
     const std::vector<double> purse(
         met.purse.begin() + std::min<std::ptrdiff_t>(kFirstCountedLevel, std::ssize(met.purse)), met.purse.end());
     const auto low = std::ranges::count_if(purse, [](double stakes) { return stakes < kLowPurse; });
+    const auto high = std::ranges::count_if(purse, [](double stakes) { return stakes > kDrowning; });
     return fmt::format(
         "{:>4} {:>7} {:>5} {:>4} {:>8} {:>5} {:>7} {:>4.1f} {:>4.1f} {:>5.1f} {:>5.1f} {:>5.1f} {:>5.1f} "
-        "{:>5} {:>3}",
+        "{:>5} {:>3} {:>4}",
         player.seed, player.withServer ? "server" : "offline", level, (met.visits + 1) / 2, met.restarts,
         hasArrived ? "no" : "yes", met.faults.size(), met.heapAtStart, met.heapAtEnd, Percentile(purse, 5),
         Percentile(purse, 50), Percentile(purse, 95), purse.empty() ? 0.0 : std::ranges::max(purse), met.timesShort,
-        low);
+        low, high);
 }
 
 constexpr const char* kHeader =
-    "seed  server level days restarts stuck faults heap:start end  purse:p5  p50   p95   max short low";
+    "seed  server level days restarts stuck faults heap:start end  purse:p5  p50   p95   max short low high";
 
 /// Plays one player to `level` in this process. Its diary, summary and log are in `folder`.
 bool Play(const Player& player, const fs::path& folder, int level) {

@@ -53,6 +53,10 @@ double DrawFor(std::string_view roundUid, std::size_t rival) {
     constexpr std::uint64_t kPrime = 1099511628211ULL;
     std::uint64_t hash = kOffset;
     for (const char c : fmt::format("{}/{}", roundUid, rival)) hash = (hash ^ static_cast<unsigned char>(c)) * kPrime;
+    // The last characters reach only the low bits; this spreads them over all of them.
+    hash = (hash ^ (hash >> 30U)) * 0xbf58476d1ce4e5b9ULL;
+    hash = (hash ^ (hash >> 27U)) * 0x94d049bb133111ebULL;
+    hash ^= hash >> 31U;
     constexpr int kMantissa = 53;
     return static_cast<double>(hash >> (64 - kMantissa)) / static_cast<double>(std::uint64_t{1} << kMantissa);
 }
