@@ -61,13 +61,15 @@ double DrawFor(std::string_view roundUid, std::size_t rival) {
     return static_cast<double>(hash >> (64 - kMantissa)) / static_cast<double>(std::uint64_t{1} << kMantissa);
 }
 
-}  // namespace
-
+/// What a house player scores in a whole tournament: a few wins for most, a long day's play for some. `draw` is
+/// evenly spread over [0, 1).
 int64_t RivalTarget(double draw) {
     // Squared, so that most play a little and few a lot.
     return kLeastRivalScore +
            static_cast<int64_t>(static_cast<double>(kMostRivalScore - kLeastRivalScore) * draw * draw);
 }
+
+}  // namespace
 
 Standings::Standings(const std::string& path, int64_t length, int rivals)
     : _database(path), _length(length), _rivals(std::clamp(rivals, 0, static_cast<int>(kHousePlayers.size()))) {
@@ -101,7 +103,7 @@ Standings::Round Standings::RunningRound(int64_t now) {
         endsAt = now + _length - (now - endsAt) % _length;
         _database.Run("INSERT INTO rounds VALUES (?)", {endsAt});
     }
-    return {.uid = fmt::format("daily-{}", endsAt), .endsAt = endsAt};
+    return {.uid = fmt::format("{}{}", kRoundPrefix, endsAt), .endsAt = endsAt};
 }
 
 int64_t Standings::AddScore(std::string_view roundUid, std::string_view playerUid, int64_t delta) {

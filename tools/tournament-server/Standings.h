@@ -59,8 +59,4 @@ private:
     int _rivals;
 };
 
-/// What a house player scores in a whole tournament: a few wins for most, a long day's play for some. `draw` is
-/// evenly spread over [0, 1).
-int64_t RivalTarget(double draw);
-
 }  // namespace lake
