@@ -213,9 +213,13 @@ void GameBoard::SetCardsStartPos() {
     }
 }
 
+void GameBoard::PlaySoundStartBoard() {
+    PlaySound("start_board");
+}
+
 void GameBoard::StartFlyCards() {
     SetCardsStartPos();
-    PlaySound("start_board");
+    PlaySoundStartBoard();
 
     CardList highestFirst = _allCards;
     std::ranges::stable_sort(highestFirst, std::greater(),

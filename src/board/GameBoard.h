@@ -107,6 +107,8 @@ public:
     /// Hands the tips rush the coins collected in the level, or else its stake.
     void AddProgressForTipsRushIfNeed(bool needCalculateCollectedCoins) const;
     void AddProgressFromBattlePassIfNeed() const;
+    /// Hands a key won on the combo bar to the level's key box, which flies it in and counts it.
+    void StartFlyBattlePassKey(Node& key, bool needDouble);
     [[nodiscard]] int GetCountValidCard() const;
     /// No card and no locker is left.
     [[nodiscard]] bool IsBeforeWin() const { return _allCards.empty() && _allLockers.empty(); }
@@ -178,6 +180,9 @@ public:
     void AddCardFromAddingCard(Vec2 createPosition, int renderOrder);
 
     static void PlaySoundClickRightCard();
+    static void PlaySoundMissTurn();
+    static void PlaySoundCoins();
+    static void PlaySoundStartBoard();
     static void PlaySoundClickWrongCard();
 
     // --- Undo (GameBoardUndo.cpp) ---
@@ -343,6 +348,7 @@ private:
 
     void CheckNeedBlockInputBeforeWin() const;
     void OpenWinDialog();
+    float StartFromDeckCardToCoins(float delay);
     void AbandonUnreadableLevel();
 
     bool _wasMoveCardsBehindBoardOnLoseLevel = false;
@@ -355,7 +361,7 @@ private:
     void GenerateGameBoardCards(const std::vector<CardFromXmlInfo>& infos);
     void SetDelayPreShowCardMarker();
     void AddCard(const CardFromXmlInfo& info);
-    void RemoveFromColumn(const Node& piece);
+    void RemoveCardOfTheColumn(const Node& piece);
 
     std::string _cardTemplate;
     int _currentLevelId = 0;
@@ -376,6 +382,8 @@ private:
     bool ClickOnCard(Card& card);
     bool ClickOnLocker(CardLocker& locker);
     void AddCoinsRewardFromCard();
+    void ViewCoinsRewardFromCard(const Card& flyCard, int rewardCount);
+    void OnFlyCardAction(Card& card);
     void OnCardLandedInDeck(Card& card);
     void UpdateFocusAvailableMove();
     void StopFocusAllCards();
@@ -404,6 +412,7 @@ private:
     /// Ends a step of an undo; the deck answers again that much later.
     Callback<> EndOfUndoStep(float deckDelay);
     void HideUndoButtonAfterLastUndo();
+    void HideUndoButton();
 
     Ref<Button> _buttonUndo;
     Ref<ItemCountView> _undoCountView;
@@ -429,6 +438,9 @@ private:
     void UpdateClickFarFromOptions();
     [[nodiscard]] bool CheckClickOnSettingsBackground() const;
     void ShowOptionSigns();
+    void OnMusicClick();
+    void OnSoundClick();
+    void OnVibrationClick();
     void OnExitClick();
     void OnCheatClick();
 
@@ -452,6 +464,7 @@ private:
     void CheckNeedNextTutorialDialog();
     void InitPrimaryStepsBeforeLoadBoard();
     void CheckNeedShowTutorialIfNotAvailableMoves(bool isAllPatActive);
+    static void CheckNeedSetFlagAfterFlyCard(std::string_view cardName);
     [[nodiscard]] bool WillActionAddingCard() const;
     [[nodiscard]] Column TryGetOnlyOneCard(const Card& card) const;
 

@@ -138,7 +138,7 @@ GameBoard::Column GameBoard::GetCardColumn(const Card& card) const {
     return {};
 }
 
-void GameBoard::RemoveFromColumn(const Node& piece) {
+void GameBoard::RemoveCardOfTheColumn(const Node& piece) {
     for (Column& column : m_cardsByColumns) std::erase(column, &piece);
 }
 

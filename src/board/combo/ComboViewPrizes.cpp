@@ -97,7 +97,7 @@ void ComboView::CheckNeedStartFlyBattlePassKey() {
     const Ref<BattlePassBox> box = CurrentBattlePass().BattlePassBox;
     if (!box || LevelBoard()->IsLevelTesterRunning()) return key->Destroy();
 
-    box->AddKey(*key, _comboController->NeedDoublePrize);
+    LevelBoard()->StartFlyBattlePassKey(*key, _comboController->NeedDoublePrize);
     DelayedCall(*this, kNextKeyDelay, [this] { CheckNeedCreateBattlePassKey(); });
 }
 

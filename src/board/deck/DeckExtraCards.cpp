@@ -173,7 +173,7 @@ float Deck::LaunchConvertToCoinsAnimation(float delay) {
 
 void Deck::ConvertToCoins(Card& card, int placeFromTop) {
     if (!_conversionAnimationWasDisabled) return;
-    PlaySound("coins");
+    GameBoard::PlaySoundCoins();
     card.Anim().SetTrigger(card.IsJoker() ? "convert_to_coins_joker" : "convert_to_coins");
 
     // Several popups are up at once, close together, so each takes the next line.
