@@ -166,8 +166,12 @@ void GameBoard::OnFixedStep() {
     _updateCount = std::min(_updateCount + 1, kFixedStepsBeforeStart);
 }
 
-void GameBoard::OnFrame() {
+void GameBoard::UpdateIgnoreLeftTime() {
     _ignoreLeftTimeForUndo = std::max(_ignoreLeftTimeForUndo - Time::Delta(), 0.f);
+}
+
+void GameBoard::OnFrame() {
+    UpdateIgnoreLeftTime();
     if (_updateCount < kFixedStepsBeforeStart) return;
 
     switch (_boardState) {

@@ -258,6 +258,7 @@ public:
     bool TryToUnlockCardWithTheRope(Card& card);
     /// Sends off the partners that still wait for their flight.
     void TrySpeedUpCardFlyingWithRope();
+    [[nodiscard]] bool IsCardInActiveCardWithRope(const Card& card) const;
     void RemoveActiveCardWithRope(const RopeMarker& marker);
 
     // --- The combo bar (combo/GameBoardCombo.cpp) ---
@@ -320,6 +321,7 @@ private:
 
     /// Back to the first state, with the level's counts at zero.
     void ResetLevelState();
+    void UpdateIgnoreLeftTime();
     void UpdateCardPhysicsState();
     void SetCardsStartPos();
     void StartFlyCards();
@@ -358,6 +360,8 @@ private:
 
     // --- Building a level ---
 
+    /// The faces that the level file names are on the board, so the closed pile mustn't deal them.
+    void RemoveForceCardOfPullDeck(const std::vector<CardFromXmlInfo>& infos);
     void GenerateGameBoardCards(const std::vector<CardFromXmlInfo>& infos);
     void SetDelayPreShowCardMarker();
     void AddCard(const CardFromXmlInfo& info);

@@ -65,16 +65,20 @@ bool GameBoard::ParseLevelXml() {
         Utility::SaturatingAdd(Settings().DeckCardsCount(), Profile().DeltaCardForDeck(false)));
     _deck->InitDeck(_cardTemplate);
 
-    for (const CardFromXmlInfo& info : level->cards) {
-        CheckNeedEnableSliderScreen(info.Pos);
-        _deck->RemoveCardFoPullName(info.Name);
-    }
+    for (const CardFromXmlInfo& info : level->cards) CheckNeedEnableSliderScreen(info.Pos);
+    RemoveForceCardOfPullDeck(level->cards);
     GenerateGameBoardCards(level->cards);
     if (_sliderScreenEnabled) {
         CreateBoardLimiter();
         MoveCardsLayerToTopCard();
     }
     return true;
+}
+
+void GameBoard::RemoveForceCardOfPullDeck(const std::vector<CardFromXmlInfo>& infos) {
+    for (const CardFromXmlInfo& info : infos) {
+        if (info.Name != "random_card") _deck->RemoveCardFoPullName(info.Name);
+    }
 }
 
 void GameBoard::GenerateGameBoardCards(const std::vector<CardFromXmlInfo>& infos) {

@@ -125,7 +125,7 @@ void GameBoard::PlaySoundCoins() {
 // --- A move ---
 
 void GameBoard::FlyCardAction(Card& card, const MoveOptions& options) {
-    TrySpeedUpCardFlyingWithRope();
+    if (!IsCardInActiveCardWithRope(card) || IsLevelTesterRunning()) TrySpeedUpCardFlyingWithRope();
     RemoveCard(card);
     // First, since the record holds how things stood before the move.
     if (options.needSaveUndo) AddCardToUndo(card, CardPlace::GameBoard, GetTouchingCards(card));

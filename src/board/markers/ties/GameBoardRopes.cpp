@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/GameBoard.h"
 #include "board/deck/Deck.h"
 #include "board/markers/ties/RopeBridge.h"
@@ -81,6 +83,12 @@ void GameBoard::AddActiveCardWithRope(RopeMarker& marker) {
 
 void GameBoard::RemoveActiveCardWithRope(const RopeMarker& marker) {
     std::erase(_activeCardsWithRope, &marker);
+}
+
+bool GameBoard::IsCardInActiveCardWithRope(const Card& card) const {
+    return card.Type == CardTypes::Rope && std::ranges::any_of(_activeCardsWithRope, [&card](const auto& marker) {
+               return marker && marker->ParentCard == &card;
+           });
 }
 
 void GameBoard::TrySpeedUpCardFlyingWithRope() {
