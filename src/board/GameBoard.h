@@ -553,6 +553,7 @@ private:
 
     void CheckNeedAddRocketBooster(bool afterMagnet);
     [[nodiscard]] Card* GetCardForRocketBooster() const;
+    [[nodiscard]] static std::string_view GetLockerTemplateByType(LockerType type);
     void LaunchRocket(CardLocker& rocket);
     void UpdateFlyRocket(const CardLocker& rocket);
     void KnockOff(Card& card);
