@@ -241,10 +241,11 @@ void GameBoard::StartFlyCards() {
 void GameBoard::UpdateIsOnFlyCardsState() {
     if (std::ranges::any_of(_allCards, [](const Ref<Card>& card) { return card->OnFlyAction; })) return;
     if (_sliderScreenEnabled && !std::exchange(_moveCardLayerAfterFlyCard, true)) {
-        const bool scrolls = MoveCardsLayerToBottomCard({Level(), [this] { OnFirstScrollCompleted(); }});
+        const bool scrolls = MoveCardsLayerToBottomCard({Level(), [this] { OnFirstScrollCompleted(); }}, true);
         if (!scrolls) {
-            UpdateCardAfterMoveCardLayer();
             OnFirstScrollCompleted();
+            UpdateCardAfterMoveCardLayer();
+            CheckNeedMagnetAction();
         }
     }
     if (!_moveCardLayerCompleted) return;
@@ -264,7 +265,6 @@ void GameBoard::OnFirstScrollCompleted() {
     _deck->PlayShowDeckAnimation(true);
     CheckNeedTutorialByName("slider_screen");
     TryCreateTutorial();
-    CheckNeedMagnetAction();
 }
 
 void GameBoard::ShowInterstitialIfNeed() {

@@ -484,7 +484,8 @@ private:
     void MoveCardLayer(float yPosition, bool smoothly, Ease ease, float time, Callback<> onCompleted = {});
     void MoveCardsLayerToTopCard();
     /// False when the cards lie in the band already; `onCompleted` isn't called then.
-    bool MoveCardsLayerToBottomCard(Callback<> onCompleted = {});
+    [[nodiscard]] bool CheckNeedMoveCardLayer() const;
+    bool MoveCardsLayerToBottomCard(Callback<> onCompleted = {}, bool afterLoadBoard = false);
     [[nodiscard]] bool IsCardLayerAt(float yPosition) const;
     void UpdateCardAfterMoveCardLayer();
     [[nodiscard]] Card* GetTopCard() const;

@@ -20,8 +20,17 @@ bool IsCharactersCanBeSeparated(char32_t symbol1, char32_t symbol2) {
     return !bothIn(kDashes) && !bothIn(kDigits);
 }
 
+bool IsSymbolCanBeFirstInJapaneseLang(char32_t symbol) {
+    return !IsIn(kNeverFirst, symbol);
+}
+
+bool IsSymbolCanBeLastInJapaneseLang(char32_t symbol) {
+    return !IsIn(kNeverLast, symbol);
+}
+
 bool CanBreakBetween(char32_t last, char32_t first) {
-    return IsCharactersCanBeSeparated(last, first) && !IsIn(kNeverFirst, first) && !IsIn(kNeverLast, last);
+    return IsCharactersCanBeSeparated(last, first) && IsSymbolCanBeFirstInJapaneseLang(first) &&
+           IsSymbolCanBeLastInJapaneseLang(last);
 }
 
 }  // namespace
