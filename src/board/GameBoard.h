@@ -512,6 +512,7 @@ private:
 
     void LinkRopeCardsIfNeed();
     void LinkRopeCards(Card& card1, Card& card2);
+    void CheckForDuplicateCardsLinkRope(Card& card1, const Card& card2);
     void ShowRopeIfNeed();
     void AddActiveCardWithRope(RopeMarker& marker);
 

@@ -163,6 +163,8 @@ private:
     void FlyJokerToOpenPile(Card& joker);
 
     [[nodiscard]] int GetIndexForComboPrize() const;
+    /// The top card of the closed pile; with `skipFly` the highest one that has landed.
+    [[nodiscard]] Card* GetLastDeckCard(bool skipFly) const;
     void InsertArrivingCard(Card& card, int index);
     Tween FlyToPile(Card& card, const BezierPath& localPath, float delay);
     void OnCardArrived(Card& card);

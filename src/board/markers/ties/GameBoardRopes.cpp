@@ -32,8 +32,13 @@ void GameBoard::LinkRopeCardsIfNeed() {
     }
 }
 
-void GameBoard::LinkRopeCards(Card& card1, Card& card2) {
+void GameBoard::CheckForDuplicateCardsLinkRope(Card& card1, const Card& card2) {
+    // One card of a pair would play the other at once.
     if (card1.GetCardValue() == card2.GetCardValue()) card1.Name = _deck->ChangeToAnotherCard(card1);
+}
+
+void GameBoard::LinkRopeCards(Card& card1, Card& card2) {
+    CheckForDuplicateCardsLinkRope(card1, card2);
 
     auto* rope = Instantiate<RopeBridge>("Prefabs/CardLockers/Markers/Rope/Rope", *_cardLayer);
     if (!rope) return;
