@@ -22,7 +22,8 @@ def sheet_svg(boards):
             f'<rect width="96" height="56"/>'
             f'<text x="8" y="44" font-family="Lato" font-size="44" fill="#fff">{level}</text></g>'
         )
-    size = f'width="{COLUMNS * (WIDTH + GAP)}" height="{ROWS * (HEIGHT + GAP)}"'
+    columns = min(COLUMNS, len(boards))
+    size = f'width="{columns * (WIDTH + GAP)}" height="{-(-len(boards) // columns) * (HEIGHT + GAP)}"'
     return f'<svg xmlns="http://www.w3.org/2000/svg" {size}>{cells}</svg>'
 
 
