@@ -92,7 +92,6 @@ void ScrollView::SetOffset(float offset) {
     const float shift = offset - Offset();
     if (!_content || shift == 0) return;
     _content->SetLocalY(_content->LocalPosition().y + shift);
-    Scrolled.Emit();
 }
 
 void ScrollView::Coast(float seconds) {
