@@ -152,6 +152,7 @@ struct DesktopWindow::State {
     SdlGraphicsDevice device{*window, true};
     WindowInput input;
     std::future<Bitmap> icon;
+    std::unique_ptr<Renderer> renderer;
     bool needsDrawing = false;
     const bool canBlockOnEvents = CanBlockOnEvents();
 };
@@ -166,11 +167,18 @@ Vec2 DesktopWindow::ScreenSize() const {
     return {Screen::kWidth, std::clamp(height, Screen::kMinHeight, Screen::kMaxHeight)};
 }
 
+void DesktopWindow::BeginDrawing() {
+    if (_state->renderer) return;
+    _state->FitScreen();
+    _state->renderer = std::make_unique<Renderer>(_state->device);
+}
+
 void DesktopWindow::Run(Engine& engine) {
     State& state = *_state;
+    BeginDrawing();
     state.FitScreen();
     state.icon = std::async(std::launch::async, ReadIcon, SpriteLibrary::Get().Load("app/icon"));
-    Renderer renderer(state.device);
+    Renderer& renderer = *state.renderer;
 
     auto lastFrame = FrameClock::now() - kFramePeriod;
     auto nextFrame = FrameClock::now();
@@ -203,6 +211,7 @@ void DesktopWindow::Run(Engine& engine) {
             state.device.Present();
         }
     }
+    state.renderer.reset();
 }
 
 }  // namespace lake
