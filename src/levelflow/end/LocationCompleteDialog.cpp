@@ -98,7 +98,7 @@ void LocationCompleteDialog::InitAdsBottomIfNeed() {
 
     const auto giveReward = [dialog = Ref(this), bonus] {
         if (dialog && !dialog->OnClose()) {
-            dialog->AddRewardForViewingAds(bonus);
+            dialog->GiveRewardForViewingAds(bonus);
         } else {
             // The rewards were claimed without it; their flight brings the counter up to date.
             Profile().IncCoinsCount(bonus, false);
@@ -107,7 +107,7 @@ void LocationCompleteDialog::InitAdsBottomIfNeed() {
     _adsBottom->Init({Profile(), giveReward}, "location_complete");
 }
 
-void LocationCompleteDialog::AddRewardForViewingAds(int bonus) {
+void LocationCompleteDialog::GiveRewardForViewingAds(int bonus) {
     BlockRaycasts(true);
     _adsBottom->SlideOut();
     DelayedCall(*this, kBonusStepTime, [this, bonus] {

@@ -20,7 +20,7 @@ private:
     void InitRewards();
     RewardItem* MakeTile(Node& parent, std::string name, int count) const;
     void InitAdsBottomIfNeed();
-    void AddRewardForViewingAds(int bonus);
+    void GiveRewardForViewingAds(int bonus);
     void OnCloseClick();
     void StartFlyItemReward();
 
