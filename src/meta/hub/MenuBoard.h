@@ -284,6 +284,7 @@ private:
     void ReplaceBuildByNextLocationButton();
     void OnNextLocation();
     void StartUnlockNextLocAction();
+    void OnOpenComingSoonDialog();
     void UnlockNextLocation();
     void CheckNeedNewLocDialog();
 
