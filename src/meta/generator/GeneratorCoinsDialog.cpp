@@ -98,7 +98,8 @@ void GeneratorCoinsDialog::CreateAdsBottom() {
 void GeneratorCoinsDialog::SetAdsLabels() {
     if (!_adsBottom) return;
     if (_generatorCoins->IsCoinsGenerated()) {
-        _adsBottom->SetOffer(AdsBottom::kBonusText, GeneratorCoins::GetCountCoinsReward(_generatorCoins->GetCountCoins()));
+        _adsBottom->SetOffer(AdsBottom::kBonusText,
+                             GeneratorCoins::GetCountCoinsReward(_generatorCoins->GetCountCoins()));
         return;
     }
     const std::vector<std::string> lines = Utility::SplitLines(GameText(kTimeCutTextId));
