@@ -93,7 +93,7 @@ RewardItem* LocationCompleteDialog::MakeTile(Node& parent, std::string name, int
 
 void LocationCompleteDialog::InitAdsBottomIfNeed() {
     _adsBottom = SlideInAdsBottom(*_adsBottomRoot, _showDelay);
-    const int bonus = LocationAdBonus(_rewardItems.front()->Count());
+    const int bonus = GetRewardCountCoins();
     if (!_adsBottom || !_adsBottom->SetOffer(AdsBottom::kBonusText, bonus)) return;
 
     const auto giveReward = [dialog = Ref(this), bonus] {
@@ -105,6 +105,10 @@ void LocationCompleteDialog::InitAdsBottomIfNeed() {
         }
     };
     _adsBottom->Init({Profile(), giveReward}, "location_complete");
+}
+
+int LocationCompleteDialog::GetRewardCountCoins() const {
+    return LocationAdBonus(_rewardItems.front()->Count());
 }
 
 void LocationCompleteDialog::GiveRewardForViewingAds(int bonus) {

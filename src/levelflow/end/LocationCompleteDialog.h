@@ -20,6 +20,8 @@ private:
     void InitRewards();
     RewardItem* MakeTile(Node& parent, std::string name, int count) const;
     void InitAdsBottomIfNeed();
+    /// The coins' tile is the first.
+    [[nodiscard]] int GetRewardCountCoins() const;
     void GiveRewardForViewingAds(int bonus);
     void OnCloseClick();
     void StartFlyItemReward();
