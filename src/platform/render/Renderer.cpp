@@ -59,6 +59,8 @@ Renderer::Renderer(GraphicsDevice& device) : _device(device), _tools(std::make_u
 Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
+    // Opening the device first lets the pages of the first frame go on decoding meanwhile.
+    _device.Open();
     Paint(World::Get().Root());
     _device.BeginFrame();
     _drawCalls = _tools->batcher.Flush(_device);
