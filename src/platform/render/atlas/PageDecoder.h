@@ -40,12 +40,15 @@ public:
 
     /// A job that has been dropped by the time of its turn is skipped.
     void Add(std::weak_ptr<DecodeJob> job);
+    /// It goes before every job that was only added.
+    void AddDue(std::weak_ptr<DecodeJob> job);
 
 private:
     void Work(const std::stop_token& stop);
 
     std::mutex _mutex;
     std::condition_variable_any _added;
+    std::deque<std::weak_ptr<DecodeJob>> _due;
     std::deque<std::weak_ptr<DecodeJob>> _jobs;
     std::vector<std::jthread> _workers;
 };
