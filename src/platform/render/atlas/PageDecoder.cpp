@@ -6,6 +6,7 @@ DecodeJob::Result& DecodeJob::Finish() {
     std::call_once(_done, [this] {
         _result.bitmap = _texture->Read(_resolution);
         _result.coverage = Coverage(_result.bitmap);
+        _isDone.store(true, std::memory_order_release);
     });
     return _result;
 }

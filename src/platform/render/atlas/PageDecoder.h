@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -25,11 +26,14 @@ public:
 
     /// Does the work, or waits for the thread that is at it.
     Result& Finish();
+    /// True when `Finish` would not wait.
+    [[nodiscard]] bool IsDone() const { return _isDone.load(std::memory_order_acquire); }
 
 private:
     std::shared_ptr<const Texture> _texture;
     Resolution _resolution;
     std::once_flag _done;
+    std::atomic<bool> _isDone = false;
     Result _result;
 };
 

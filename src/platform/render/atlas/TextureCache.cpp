@@ -35,6 +35,8 @@ void TextureCache::Foresee(const std::shared_ptr<Texture>& texture) {
     Entry& entry = EntryOf(texture);
     entry.lastUse = _frame;
     if (entry.job && !std::exchange(entry.isForeseen, true)) _decoder.AddDue(entry.job);
+    // Its upload is done while it is still hidden, rather than all at once in the frame in which it shows.
+    if (entry.job && entry.job->IsDone()) Upload(entry, *texture);
 }
 
 const ResidentTexture* TextureCache::Find(const std::shared_ptr<Texture>& texture) const {

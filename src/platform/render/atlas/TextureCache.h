@@ -31,7 +31,8 @@ public:
     void SetPixelsPerUnit(float pixelsPerUnit) { _pixelsPerUnit = pixelsPerUnit; }
     /// Starts to decode it in the background, unless too much is already waiting to be drawn.
     void Prepare(const std::shared_ptr<Texture>& texture);
-    /// It is about to be drawn: it is decoded before what was only prepared, and however much waits already.
+    /// It is about to be drawn: it is decoded before what was only prepared, and however much waits already, and
+    /// put on the device once it is.
     void Foresee(const std::shared_ptr<Texture>& texture);
     /// Null until its pixels are on the device.
     [[nodiscard]] const ResidentTexture* Find(const std::shared_ptr<Texture>& texture) const;
