@@ -24,6 +24,11 @@ constexpr float kSlideInTime = 0.3f;
 constexpr float kSlideOutTime = 0.25f;
 constexpr float kFlyTime = 1;
 constexpr int kFlyingCoinOrder = 5000;
+constexpr float kFlyingCoinStartScale = 0.5f;
+/// Negative bows to the right.
+constexpr float kFlyingCoinBow = -90;
+constexpr float kFlyingCoinShrinkTime = 0.2f;
+constexpr float kParticlesLinger = 1;
 
 }  // namespace
 
@@ -84,20 +89,20 @@ void AdsBottom::StartFlyCoins(Vec2 endPosition, float endScale, Callback<> onCom
     }
     const Vec2 start = _coinIcon->Position();
     coin->SetPosition(start);
-    coin->SetScale(0.5f);
+    coin->SetScale(kFlyingCoinStartScale);
     coin->GetOrAdd<Canvas>().SortAt(SortingLayer::DialogLayer, kFlyingCoinOrder);
     Utility::ChangeLayerAndSortingOrderFoParticle(*coin, SortingLayer::DialogLayer, kFlyingCoinOrder);
     if (auto* animator = coin->GetInChildren<Animator>()) animator->SetTrigger("stay");
 
     const auto vanish = [coin = Ref(coin), onCompleted = std::move(onCompleted)] {
-        TweenScale(*coin, 0, 0.2f).OnComplete(*coin, [coin, onCompleted] {
+        TweenScale(*coin, 0, kFlyingCoinShrinkTime).OnComplete(*coin, [coin, onCompleted] {
             onCompleted();
             Utility::StopAllParticleSystems(*coin);
-            coin->DestroyAfter(1);
+            coin->DestroyAfter(kParticlesLinger);
         });
     };
     TweenScale(*coin, endScale, kFlyTime).WithEase(Ease::InCubic);
-    TweenAlongPath(*coin, Utility::BuildFlyCurve(start, endPosition, -90), kFlyTime)
+    TweenAlongPath(*coin, Utility::BuildFlyCurve(start, endPosition, kFlyingCoinBow), kFlyTime)
         .WithEase(Ease::InCubic)
         .OnComplete(*coin, vanish);
 }

@@ -55,7 +55,7 @@ void GeneratorCoins::ShowAds() {
     RequestSave();
 }
 
-std::string GeneratorCoins::GetTimeText() const {
+std::string GeneratorCoins::TimeText() const {
     return IsCoinsGenerated() ? GameText(kReadyTextId) : Utility::GetTimeStr(static_cast<int>(GetActiveTime()));
 }
 

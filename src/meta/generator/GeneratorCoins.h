@@ -43,7 +43,7 @@ public:
     [[nodiscard]] double GetActiveTime() const { return Info()._remainingActiveTime; }
     [[nodiscard]] bool IsCoinsGenerated() const { return GetActiveTime() <= 0; }
     /// The time left, or the word for a full generator.
-    [[nodiscard]] std::string GetTimeText() const;
+    [[nodiscard]] std::string TimeText() const;
     void ChangeRemainingActiveTime(double delta);
     void SmoothlyReduceActiveTime(float delta, Callback<> onCompleted);
 };

@@ -68,7 +68,7 @@ void GeneratorCoinsDialog::Init(bool forTutorial) {
 
 void GeneratorCoinsDialog::OnFrame() {
     if (!_generatorCoins || _wasHidden) return;
-    _leftTimeLabel->SetText(_generatorCoins->GetTimeText());
+    _leftTimeLabel->SetText(_generatorCoins->TimeText());
     if (_generatorCoins->IsCoinsGenerated()) _clock->SetEnable(false);
 }
 
