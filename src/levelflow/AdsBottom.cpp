@@ -4,6 +4,7 @@
 
 #include "core/Game.h"
 #include "core/services/AdsManager.h"
+#include "meta/hub/RewardFlight.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Screen.h"
@@ -22,13 +23,11 @@ namespace {
 constexpr int kFramesBeforePolling = 50;
 constexpr float kSlideInTime = 0.3f;
 constexpr float kSlideOutTime = 0.25f;
-constexpr float kFlyTime = 1;
 constexpr int kFlyingCoinOrder = 5000;
 constexpr float kFlyingCoinStartScale = 0.5f;
 /// Negative bows to the right.
 constexpr float kFlyingCoinBow = -90;
 constexpr float kFlyingCoinShrinkTime = 0.2f;
-constexpr float kParticlesLinger = 1;
 
 }  // namespace
 
@@ -94,17 +93,11 @@ void AdsBottom::StartFlyCoins(Vec2 endPosition, float endScale, Callback<> onCom
     Utility::ChangeLayerAndSortingOrderFoParticle(*coin, SortingLayer::DialogLayer, kFlyingCoinOrder);
     if (auto* animator = coin->GetInChildren<Animator>()) animator->SetTrigger("stay");
 
-    const auto vanish = [coin = Ref(coin), onCompleted = std::move(onCompleted)] {
-        TweenScale(*coin, 0, kFlyingCoinShrinkTime).OnComplete(*coin, [coin, onCompleted] {
-            onCompleted();
-            Utility::StopAllParticleSystems(*coin);
-            coin->DestroyAfter(kParticlesLinger);
-        });
-    };
-    TweenScale(*coin, endScale, kFlyTime).WithEase(Ease::InCubic);
-    TweenAlongPath(*coin, Utility::BuildFlyCurve(start, endPosition, kFlyingCoinBow), kFlyTime)
-        .WithEase(Ease::InCubic)
-        .OnComplete(*coin, vanish);
+    TweenScale(*coin, endScale, kFlightTime).WithEase(Ease::InCubic);
+    StartFlight(*coin, {.to = endPosition,
+                        .curveAngle = kFlyingCoinBow,
+                        .shrinkTime = kFlyingCoinShrinkTime,
+                        .onComplete = std::move(onCompleted)});
 }
 
 void AdsBottom::Bind(Bindings& bindings) {
