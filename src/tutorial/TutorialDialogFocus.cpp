@@ -24,6 +24,8 @@ namespace {
 /// While a step waits for its object the player can do nothing, so after this long it is passed over.
 constexpr float kPatience = 3;
 constexpr int kButtonOrderLift = 10;
+/// The panel stays drawn over what it points at.
+constexpr int kPanelOverFocus = 2;
 /// What was in focus stays bright while the text changes or the dimming goes.
 constexpr float kPutBackDelay = 0.5f;
 
@@ -165,7 +167,8 @@ void TutorialDialog::InitObjectsForFocus() {
         if (!object) continue;
         _objectsForFocus.emplace_back(*object, GetCanvas().Order + kButtonOrderLift);
         SetFocusLook(*object, true);
-        if (const auto* canvas = object->Get<Canvas>()) panel.Order = std::max(panel.Order, canvas->Order + 2);
+        if (const auto* canvas = object->Get<Canvas>())
+            panel.Order = std::max(panel.Order, canvas->Order + kPanelOverFocus);
     }
     if (!_objectsForFocus.empty()) OnObjectsLifted();
 }
