@@ -7,6 +7,7 @@
 #include "board/deck/Deck.h"
 #include "core/Game.h"
 #include "core/services/AnalyticsRealization.h"
+#include "meta/generator/GeneratorCoins.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Bindings.h"
@@ -20,7 +21,6 @@ namespace lake {
 namespace {
 
 constexpr std::string_view kGeneratorTutorial = "generator_coins";
-constexpr std::string_view kHotelBuiltFlag = "after_build_hotel";
 constexpr float kFirstTextDelay = 0.21f;
 /// The tap that ends a tutorial must not also draw a card.
 constexpr float kDeckUnlockDelay = 0.2f;

@@ -16,7 +16,7 @@ constexpr float kTimeCutDuration = 0.3f;
 }  // namespace
 
 bool GeneratorCoins::IsAvailable() {
-    return Profile().CurrentLevelId >= kFirstLevel && Profile().IsHaveFlag("after_build_hotel");
+    return Profile().CurrentLevelId >= kFirstLevel && Profile().IsHaveFlag(kHotelBuiltFlag);
 }
 
 GeneratorCoinsInfo& GeneratorCoins::Info() const {
