@@ -5,6 +5,7 @@
 #include "meta/building/BuildObjectManager.h"
 #include "meta/carousel/ScrollScreen.h"
 #include "meta/hub/MenuBoard.h"
+#include "meta/map/LocationIcon.h"
 #include "meta/map/LocationScreen.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Capture.h"
@@ -18,7 +19,6 @@ namespace lake {
 
 namespace {
 
-constexpr int kLocationTextId = 3;
 constexpr int kNextLocationTextId = 43;
 constexpr int kComingSoonTextId = 75;
 
@@ -42,7 +42,7 @@ void MenuBoard::LoadCurrentLocation() {
         Main().BuildObjectsManager = location;
     }
 
-    _labelCurrentLocation->SetText(fmt::format("{} {}", GameText(kLocationTextId), locationId));
+    _labelCurrentLocation->SetText(LocationTitle(locationId));
     SetStateUnlockNextLocButton();
     SetBuildProgress(false);
     SetBuildButtonVisual();

@@ -18,6 +18,10 @@ constexpr std::string_view kEmptyPicture = "Prefabs/BackgroundLocations/Location
 
 }  // namespace
 
+std::string LocationTitle(int locationId) {
+    return fmt::format("{} {}", GameText(kLocationTextId), locationId);
+}
+
 void LocationIcon::Bind(Bindings& bindings) {
     bindings.Link("backgroundRoot", _backgroundRoot);
     bindings.Link("lock", _lock);
@@ -33,7 +37,7 @@ void LocationIcon::Bind(Bindings& bindings) {
 
 void LocationIcon::Init(const LocationIconInfo& info, Callback<int> onView) {
     _info = info;
-    _locationNumber->SetText(fmt::format("{} {}", GameText(kLocationTextId), info.Id));
+    _locationNumber->SetText(LocationTitle(info.Id));
     _nameLocation->SetText(GameText(info.HeaderTextId));
     _buttonView->OnClick(*this, [this, onView = std::move(onView)] { onView(_info.Id); });
     _picturePath = PicturePath();
