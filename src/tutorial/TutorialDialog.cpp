@@ -22,6 +22,8 @@ namespace {
 
 constexpr std::string_view kGeneratorTutorial = "generator_coins";
 constexpr float kFirstTextDelay = 0.21f;
+/// The panel is drawn over the dialog's own dimming.
+constexpr int kPanelOverDialog = 2;
 /// The tap that ends a tutorial must not also draw a card.
 constexpr float kDeckUnlockDelay = 0.2f;
 
@@ -77,7 +79,7 @@ void TutorialDialog::Init(const std::vector<int>& txtId, Callback<> onClose) {
 void TutorialDialog::Begin() {
     _skipElseActive = true;
     _tutorialInfo = *Tutorials()->GetTutorialInfo();
-    _rootBackground->GetNode().GetOrAdd<Canvas>().SortAt(GetCanvas().Layer, GetCanvas().Order + 2);
+    _rootBackground->GetNode().GetOrAdd<Canvas>().SortAt(GetCanvas().Layer, GetCanvas().Order + kPanelOverDialog);
     if (!Tutorials()->CurrentStep()) {
         _leftItsScript = true;
         return TutorialCompleted();
