@@ -1,11 +1,11 @@
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "board/GameBoard.h"
 #include "board/combo/ComboView.h"
 #include "board/deck/Deck.h"
 #include "core/Game.h"
+#include "levelflow/GameReminder.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Templates.h"
@@ -31,6 +31,7 @@ constexpr float kPutBackDelay = 0.5f;
 
 constexpr float kFirstPulseDelay = 0.5f;
 constexpr float kPulseRest = 3;
+constexpr float kBeats = 2;
 constexpr float kDoubleBeatTime = 0.8f;
 constexpr float kCardSwell = 0.1f;
 constexpr float kButtonSwell = 0.05f;
@@ -124,10 +125,8 @@ bool TutorialDialog::CanTapObjectForInteraction() const {
 void TutorialDialog::PulseObjectForInteraction(float delay) {
     Node& object = *_objectForInteraction->GetNode();
     const float swell = object.Get<Card>() ? kCardSwell : kButtonSwell;
-    _scaleTween = TweenValue(object, 0, 2, kDoubleBeatTime,
-                             [pulsing = Ref(object), rest = _scaleObjectForInteraction, swell](float beats) {
-                                 pulsing->SetScale(rest * (1 + swell * 2 * std::abs(beats - std::round(beats))));
-                             });
+    _scaleTween =
+        TweenBeats(object, _scaleObjectForInteraction, _scaleObjectForInteraction * swell, kBeats, kDoubleBeatTime);
     _scaleTween.After(delay).OnComplete(*this, [this] { PulseObjectForInteraction(kPulseRest); });
 }
 
