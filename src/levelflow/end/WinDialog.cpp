@@ -8,6 +8,7 @@
 #include "levelflow/AdsBottom.h"
 #include "levelflow/LevelFlow.h"
 #include "levelflow/LevelFlowRules.h"
+#include "live/battlepass/BattlePass.h"
 #include "live/tipsrush/TipsRush.h"
 #include "live/tournament/TournamentController.h"
 #include "meta/hub/MenuBoard.h"
@@ -127,8 +128,8 @@ void WinDialog::OnDestroy() {
 }
 
 void WinDialog::InitEventBlocks() {
-    _needTipsRush = Menu()->GetTipsRush() && Profile().GetTipsRushInfo()._remainingActiveTime > 0;
-    _needBattlePass = Menu()->GetBattlePass() && Profile().GetBattlePassInfo()._remainingActiveTime > 0;
+    _needTipsRush = Menu()->GetTipsRush() && TipsRush::IsRunning();
+    _needBattlePass = Menu()->GetBattlePass() && BattlePass::IsRunning();
     _tipsRewardObj->SetActive(_needTipsRush);
     _battlePassObj->SetActive(_needBattlePass);
     HangIn(*_tipsRewardObj, *_dummy_1);

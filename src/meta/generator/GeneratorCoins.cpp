@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Game.h"
+#include "live/battlepass/BattlePass.h"
 #include "meta/generator/GeneratorCoinsDialog.h"
 #include "platform/tween/Tween.h"
 
@@ -33,7 +34,7 @@ void GeneratorCoins::Update() {
 
 int GeneratorCoins::GetCountCoins() const {
     const BattlePassInfo& season = Profile().GetBattlePassInfo();
-    const int seasonExtra = season._remainingActiveTime > 0 ? season._additionalCoinsForGenerator : 0;
+    const int seasonExtra = BattlePass::IsRunning() ? season._additionalCoinsForGenerator : 0;
     return Economy().GetCountGeneratedCoins(Profile().CurrentLocationId) + GetExtraCoinsForShowAds() + seasonExtra;
 }
 
