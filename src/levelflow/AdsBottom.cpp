@@ -81,7 +81,7 @@ void AdsBottom::SlideOut() {
 }
 
 void AdsBottom::StartFlyCoins(Vec2 endPosition, float endScale, Callback<> onCompleted) {
-    Node* coin = Instantiate("Prefabs/Interface/fly_coin", GetNode());
+    Node* coin = Instantiate(kFlyCoinTemplate, GetNode());
     if (!coin) {
         onCompleted();
         return;

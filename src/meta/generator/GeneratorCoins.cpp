@@ -11,7 +11,7 @@ namespace lake {
 namespace {
 
 constexpr int kFirstLevel = 3;
-constexpr int kReadyTextId = 38;
+constexpr int kReadyText = 38;
 constexpr float kTimeCutDuration = 0.3f;
 
 }  // namespace
@@ -57,7 +57,7 @@ void GeneratorCoins::ShowAds() {
 }
 
 std::string GeneratorCoins::TimeText() const {
-    return IsCoinsGenerated() ? GameText(kReadyTextId) : Utility::GetTimeStr(static_cast<int>(GetActiveTime()));
+    return IsCoinsGenerated() ? GameText(kReadyText) : Utility::GetTimeStr(static_cast<int>(GetActiveTime()));
 }
 
 void GeneratorCoins::ChangeRemainingActiveTime(double delta) {

@@ -13,8 +13,8 @@
 namespace lake {
 namespace {
 
-constexpr int kTimeCutTextId = 3000;
-constexpr int kMinutesTextId = 52;
+constexpr int kTimeCutText = 3000;
+constexpr int kMinutesText = 52;
 constexpr int kTimeCutMinutes = 10;
 constexpr float kTimeCut = kTimeCutMinutes * 60;
 
@@ -102,9 +102,9 @@ void GeneratorCoinsDialog::SetAdsLabels() {
                              GeneratorCoins::GetCountCoinsReward(_generatorCoins->GetCountCoins()));
         return;
     }
-    const std::vector<std::string> lines = Utility::SplitLines(GameText(kTimeCutTextId));
+    const std::vector<std::string> lines = Utility::SplitLines(GameText(kTimeCutText));
     if (!Utility::myassert(lines.size() == 3, this)) return;
-    const std::string cut = fmt::format("{} {}", kTimeCutMinutes, GameText(kMinutesTextId));
+    const std::string cut = fmt::format("{} {}", kTimeCutMinutes, GameText(kMinutesText));
     _adsBottom->SetLabel(lines[0], lines[1] + " " + Utility::StringFormat(lines[2], cut), "", false);
 }
 

@@ -19,8 +19,8 @@ namespace lake {
 
 namespace {
 
-constexpr int kNextLocationTextId = 43;
-constexpr int kComingSoonTextId = 75;
+constexpr int kNextLocationText = 43;
+constexpr int kComingSoonText = 75;
 
 /// The finished location is left to be admired for this long.
 constexpr float kLocationCompleteDelay = 1.5f;
@@ -100,7 +100,7 @@ void MenuBoard::HideBackgroundScreenShot(const Callback<>& onComplete, bool need
 
 void MenuBoard::SetStateUnlockNextLocButton() {
     _labelUnlockNextLocation->SetText(
-        GameText(Profile().IsHaveAvailableLocation() ? kNextLocationTextId : kComingSoonTextId));
+        GameText(Profile().IsHaveAvailableLocation() ? kNextLocationText : kComingSoonText));
     if (Main().BuildObjectsManager) Main().BuildObjectsManager->CheckLocationComplete();
 
     const bool isDue = IsLocationComplete() && IsLocationRewardCollected();

@@ -13,13 +13,13 @@
 namespace lake {
 namespace {
 
-constexpr int kLocationTextId = 3;
+constexpr int kLocationText = 3;
 constexpr std::string_view kEmptyPicture = "Prefabs/BackgroundLocations/LocationBackgroundEmpty";
 
 }  // namespace
 
 std::string LocationTitle(int locationId) {
-    return fmt::format("{} {}", GameText(kLocationTextId), locationId);
+    return fmt::format("{} {}", GameText(kLocationText), locationId);
 }
 
 void LocationIcon::Bind(Bindings& bindings) {
