@@ -166,8 +166,12 @@ void GameBoard::OnFixedStep() {
     _updateCount = std::min(_updateCount + 1, kFixedStepsBeforeStart);
 }
 
-void GameBoard::OnFrame() {
+void GameBoard::UpdateIgnoreLeftTime() {
     _ignoreLeftTimeForUndo = std::max(_ignoreLeftTimeForUndo - Time::Delta(), 0.f);
+}
+
+void GameBoard::OnFrame() {
+    UpdateIgnoreLeftTime();
     if (_updateCount < kFixedStepsBeforeStart) return;
 
     switch (_boardState) {
@@ -213,9 +217,13 @@ void GameBoard::SetCardsStartPos() {
     }
 }
 
+void GameBoard::PlaySoundStartBoard() {
+    PlaySound("start_board");
+}
+
 void GameBoard::StartFlyCards() {
     SetCardsStartPos();
-    PlaySound("start_board");
+    PlaySoundStartBoard();
 
     CardList highestFirst = _allCards;
     std::ranges::stable_sort(highestFirst, std::greater(),
@@ -233,10 +241,11 @@ void GameBoard::StartFlyCards() {
 void GameBoard::UpdateIsOnFlyCardsState() {
     if (std::ranges::any_of(_allCards, [](const Ref<Card>& card) { return card->OnFlyAction; })) return;
     if (_sliderScreenEnabled && !std::exchange(_moveCardLayerAfterFlyCard, true)) {
-        const bool scrolls = MoveCardsLayerToBottomCard({Level(), [this] { OnFirstScrollCompleted(); }});
+        const bool scrolls = MoveCardsLayerToBottomCard({Level(), [this] { OnFirstScrollCompleted(); }}, true);
         if (!scrolls) {
-            UpdateCardAfterMoveCardLayer();
             OnFirstScrollCompleted();
+            UpdateCardAfterMoveCardLayer();
+            CheckNeedMagnetAction();
         }
     }
     if (!_moveCardLayerCompleted) return;
@@ -256,7 +265,6 @@ void GameBoard::OnFirstScrollCompleted() {
     _deck->PlayShowDeckAnimation(true);
     CheckNeedTutorialByName("slider_screen");
     TryCreateTutorial();
-    CheckNeedMagnetAction();
 }
 
 void GameBoard::ShowInterstitialIfNeed() {

@@ -107,6 +107,8 @@ public:
     /// Hands the tips rush the coins collected in the level, or else its stake.
     void AddProgressForTipsRushIfNeed(bool needCalculateCollectedCoins) const;
     void AddProgressFromBattlePassIfNeed() const;
+    /// Hands a key won on the combo bar to the level's key box, which flies it in and counts it.
+    void StartFlyBattlePassKey(Node& key, bool needDouble);
     [[nodiscard]] int GetCountValidCard() const;
     /// No card and no locker is left.
     [[nodiscard]] bool IsBeforeWin() const { return _allCards.empty() && _allLockers.empty(); }
@@ -178,6 +180,9 @@ public:
     void AddCardFromAddingCard(Vec2 createPosition, int renderOrder);
 
     static void PlaySoundClickRightCard();
+    static void PlaySoundMissTurn();
+    static void PlaySoundCoins();
+    static void PlaySoundStartBoard();
     static void PlaySoundClickWrongCard();
 
     // --- Undo (GameBoardUndo.cpp) ---
@@ -253,6 +258,7 @@ public:
     bool TryToUnlockCardWithTheRope(Card& card);
     /// Sends off the partners that still wait for their flight.
     void TrySpeedUpCardFlyingWithRope();
+    [[nodiscard]] bool IsCardInActiveCardWithRope(const Card& card) const;
     void RemoveActiveCardWithRope(const RopeMarker& marker);
 
     // --- The combo bar (combo/GameBoardCombo.cpp) ---
@@ -315,6 +321,7 @@ private:
 
     /// Back to the first state, with the level's counts at zero.
     void ResetLevelState();
+    void UpdateIgnoreLeftTime();
     void UpdateCardPhysicsState();
     void SetCardsStartPos();
     void StartFlyCards();
@@ -343,6 +350,7 @@ private:
 
     void CheckNeedBlockInputBeforeWin() const;
     void OpenWinDialog();
+    float StartFromDeckCardToCoins(float delay);
     void AbandonUnreadableLevel();
 
     bool _wasMoveCardsBehindBoardOnLoseLevel = false;
@@ -352,10 +360,12 @@ private:
 
     // --- Building a level ---
 
+    /// The faces that the level file names are on the board, so the closed pile mustn't deal them.
+    void RemoveForceCardOfPullDeck(const std::vector<CardFromXmlInfo>& infos);
     void GenerateGameBoardCards(const std::vector<CardFromXmlInfo>& infos);
     void SetDelayPreShowCardMarker();
     void AddCard(const CardFromXmlInfo& info);
-    void RemoveFromColumn(const Node& piece);
+    void RemoveCardOfTheColumn(const Node& piece);
 
     std::string _cardTemplate;
     int _currentLevelId = 0;
@@ -376,6 +386,8 @@ private:
     bool ClickOnCard(Card& card);
     bool ClickOnLocker(CardLocker& locker);
     void AddCoinsRewardFromCard();
+    void ViewCoinsRewardFromCard(const Card& flyCard, int rewardCount);
+    void OnFlyCardAction(Card& card);
     void OnCardLandedInDeck(Card& card);
     void UpdateFocusAvailableMove();
     void StopFocusAllCards();
@@ -404,6 +416,7 @@ private:
     /// Ends a step of an undo; the deck answers again that much later.
     Callback<> EndOfUndoStep(float deckDelay);
     void HideUndoButtonAfterLastUndo();
+    void HideUndoButton();
 
     Ref<Button> _buttonUndo;
     Ref<ItemCountView> _undoCountView;
@@ -429,6 +442,9 @@ private:
     void UpdateClickFarFromOptions();
     [[nodiscard]] bool CheckClickOnSettingsBackground() const;
     void ShowOptionSigns();
+    void OnMusicClick();
+    void OnSoundClick();
+    void OnVibrationClick();
     void OnExitClick();
     void OnCheatClick();
 
@@ -452,6 +468,7 @@ private:
     void CheckNeedNextTutorialDialog();
     void InitPrimaryStepsBeforeLoadBoard();
     void CheckNeedShowTutorialIfNotAvailableMoves(bool isAllPatActive);
+    static void CheckNeedSetFlagAfterFlyCard(std::string_view cardName);
     [[nodiscard]] bool WillActionAddingCard() const;
     [[nodiscard]] Column TryGetOnlyOneCard(const Card& card) const;
 
@@ -467,7 +484,8 @@ private:
     void MoveCardLayer(float yPosition, bool smoothly, Ease ease, float time, Callback<> onCompleted = {});
     void MoveCardsLayerToTopCard();
     /// False when the cards lie in the band already; `onCompleted` isn't called then.
-    bool MoveCardsLayerToBottomCard(Callback<> onCompleted = {});
+    [[nodiscard]] bool CheckNeedMoveCardLayer() const;
+    bool MoveCardsLayerToBottomCard(Callback<> onCompleted = {}, bool afterLoadBoard = false);
     [[nodiscard]] bool IsCardLayerAt(float yPosition) const;
     void UpdateCardAfterMoveCardLayer();
     [[nodiscard]] Card* GetTopCard() const;
@@ -494,6 +512,7 @@ private:
 
     void LinkRopeCardsIfNeed();
     void LinkRopeCards(Card& card1, Card& card2);
+    void CheckForDuplicateCardsLinkRope(Card& card1, const Card& card2);
     void ShowRopeIfNeed();
     void AddActiveCardWithRope(RopeMarker& marker);
 
@@ -536,6 +555,7 @@ private:
 
     void CheckNeedAddRocketBooster(bool afterMagnet);
     [[nodiscard]] Card* GetCardForRocketBooster() const;
+    [[nodiscard]] static std::string_view GetLockerTemplateByType(LockerType type);
     void LaunchRocket(CardLocker& rocket);
     void UpdateFlyRocket(const CardLocker& rocket);
     void KnockOff(Card& card);

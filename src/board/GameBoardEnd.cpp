@@ -95,20 +95,28 @@ void GameBoard::AddProgressForTipsRushIfNeed(bool needCalculateCollectedCoins) c
 }
 
 void GameBoard::AddProgressFromBattlePassIfNeed() const {
-    _battlePassBox->OnWin();
+    if (Profile().GetBattlePassInfo()._remainingActiveTime > 0) _battlePassBox->OnWin();
+}
+
+void GameBoard::StartFlyBattlePassKey(Node& key, bool needDouble) {
+    _battlePassBox->AddKey(key, needDouble);
 }
 
 void GameBoard::OpenWinDialog() {
     if (_optionsShown) CloseOptions();
-    const float conversionTime = _deck->LaunchConvertToCoinsAnimation(_deck->CheckFlyCard() ? kArrivingCardDelay : 0);
+    const float conversionTime = StartFromDeckCardToCoins(_deck->CheckFlyCard() ? kArrivingCardDelay : 0);
     Dialogs().StartDialog(DialogType::Win, conversionTime);
 
     HideAndRemoveLimiters();
     HideTopHud(0, true);
     HideOpenedDeckCard(kLingerTime);
     HideJokerButton();
-    SetUndoButtonActive(false, true);
+    HideUndoButton();
     _deck->HideEndTurnButton(true, kLingerTime);
+}
+
+float GameBoard::StartFromDeckCardToCoins(float delay) {
+    return _deck->LaunchConvertToCoinsAnimation(delay);
 }
 
 // --- Losing ---

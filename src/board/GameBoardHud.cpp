@@ -73,12 +73,9 @@ void SetSignOff(const Button& button, bool enable) {
 void GameBoard::InitButtons() {
     _parentSettingsBackground = _settingsBackground->GetNode().Parent();
     _buttonOptions->OnClick(*this, [this] { OnOptionsClick(); });
-    _buttonMusic->OnClick(*this, [] { Profile().EnableMusic(!Profile().Music()); });
-    _buttonSound->OnClick(*this, [] { Profile().EnableSound(!Profile().Sound()); });
-    _buttonVibration->OnClick(*this, [] { Profile().EnableVibration(!Profile().Vibration()); });
-    for (const Ref<Button>& option : {_buttonMusic, _buttonSound, _buttonVibration}) {
-        option->OnClick(*this, [this] { ShowOptionSigns(); });
-    }
+    _buttonMusic->OnClick(*this, [this] { OnMusicClick(); });
+    _buttonSound->OnClick(*this, [this] { OnSoundClick(); });
+    _buttonVibration->OnClick(*this, [this] { OnVibrationClick(); });
     _buttonExit->OnClick(*this, [this] { OnExitClick(); });
     _buttonCheat->OnClick(*this, [this] { OnCheatClick(); });
 
@@ -181,6 +178,21 @@ void GameBoard::SwitchOptionButtons(bool on) {
 void GameBoard::ShowOptionSigns() {
     SetSignOff(*_buttonMusic, Profile().Music());
     SetSignOff(*_buttonSound, Profile().Sound());
+    SetSignOff(*_buttonVibration, Profile().Vibration());
+}
+
+void GameBoard::OnMusicClick() {
+    Profile().EnableMusic(!Profile().Music());
+    SetSignOff(*_buttonMusic, Profile().Music());
+}
+
+void GameBoard::OnSoundClick() {
+    Profile().EnableSound(!Profile().Sound());
+    SetSignOff(*_buttonSound, Profile().Sound());
+}
+
+void GameBoard::OnVibrationClick() {
+    Profile().EnableVibration(!Profile().Vibration());
     SetSignOff(*_buttonVibration, Profile().Vibration());
 }
 

@@ -65,16 +65,20 @@ bool GameBoard::ParseLevelXml() {
         Utility::SaturatingAdd(Settings().DeckCardsCount(), Profile().DeltaCardForDeck(false)));
     _deck->InitDeck(_cardTemplate);
 
-    for (const CardFromXmlInfo& info : level->cards) {
-        CheckNeedEnableSliderScreen(info.Pos);
-        _deck->RemoveCardFoPullName(info.Name);
-    }
+    for (const CardFromXmlInfo& info : level->cards) CheckNeedEnableSliderScreen(info.Pos);
+    RemoveForceCardOfPullDeck(level->cards);
     GenerateGameBoardCards(level->cards);
     if (_sliderScreenEnabled) {
         CreateBoardLimiter();
         MoveCardsLayerToTopCard();
     }
     return true;
+}
+
+void GameBoard::RemoveForceCardOfPullDeck(const std::vector<CardFromXmlInfo>& infos) {
+    for (const CardFromXmlInfo& info : infos) {
+        if (info.Name != "random_card") _deck->RemoveCardFoPullName(info.Name);
+    }
 }
 
 void GameBoard::GenerateGameBoardCards(const std::vector<CardFromXmlInfo>& infos) {
@@ -138,7 +142,7 @@ GameBoard::Column GameBoard::GetCardColumn(const Card& card) const {
     return {};
 }
 
-void GameBoard::RemoveFromColumn(const Node& piece) {
+void GameBoard::RemoveCardOfTheColumn(const Node& piece) {
     for (Column& column : m_cardsByColumns) std::erase(column, &piece);
 }
 

@@ -114,10 +114,18 @@ void GameBoard::PlaySoundClickWrongCard() {
     PlaySound("click_on_wrong_card");
 }
 
+void GameBoard::PlaySoundMissTurn() {
+    PlaySound("miss_turn");
+}
+
+void GameBoard::PlaySoundCoins() {
+    PlaySound("coins");
+}
+
 // --- A move ---
 
 void GameBoard::FlyCardAction(Card& card, const MoveOptions& options) {
-    TrySpeedUpCardFlyingWithRope();
+    if (!IsCardInActiveCardWithRope(card) || IsLevelTesterRunning()) TrySpeedUpCardFlyingWithRope();
     RemoveCard(card);
     // First, since the record holds how things stood before the move.
     if (options.needSaveUndo) AddCardToUndo(card, CardPlace::GameBoard, GetTouchingCards(card));
@@ -127,13 +135,12 @@ void GameBoard::FlyCardAction(Card& card, const MoveOptions& options) {
     CheckNeedBlockInputBeforeWin();
     SetCardsAndLockersOrderInLayerFromSibling();
     OpenUpperCards({.needDelay = true});
+    if (_comboController->IsEnableShield()) _comboController->NeedCalculateShieldLive = true;
     if (_sliderScreenEnabled) MoveCardsLayerToBottomCard();
     _deck->AddCardToOpenedCards(card);
-    if (_comboController->IsEnableShield()) _comboController->NeedCalculateShieldLive = true;
     const bool filledComboBar = _comboController->IncreaseCombo(card.GetCardColor());
 
-    if (card.IsJoker() && !Profile().IsHaveFlag("tutorial_joker_on_board"))
-        Profile().SetFlag("tutorial_joker_on_board");
+    CheckNeedSetFlagAfterFlyCard(card.Name);
     CheckNeedShowTutorialIfNotAvailableMoves(filledComboBar);
     TryCreateTutorial();
     if (options.startAnimation) StartAnimationFlyingCardInDeck(card);
@@ -146,9 +153,7 @@ void GameBoard::AddCoinsRewardFromCard() {
 void GameBoard::StartAnimationFlyingCardInDeck(Card& card) {
     Node& node = card.GetNode();
     // A rope's second card may start after a draw has ended the run.
-    const int shownCoins = Settings().CollectCardReward * std::max(_currentCombo, 1);
-    ShowCoinsPopup(_coinsRewardForCardTemplate, *_cardLayer, node.LocalPosition(), shownCoins,
-                   {.rise = 100, .riseTime = 0.8f, .fadeTime = 0.2f, .fadeOutAt = 0.5f});
+    ViewCoinsRewardFromCard(card, Settings().CollectCardReward * std::max(_currentCombo, 1));
 
     card.StopMotion();
     card.OnFlyAction = true;
@@ -161,6 +166,15 @@ void GameBoard::StartAnimationFlyingCardInDeck(Card& card) {
     card.FlyTween.OnComplete(*this, [this, landed = Ref(card)] { OnCardLandedInDeck(*landed); });
 
     StopFocusAllCards();
+    OnFlyCardAction(card);
+}
+
+void GameBoard::ViewCoinsRewardFromCard(const Card& flyCard, int rewardCount) {
+    ShowCoinsPopup(_coinsRewardForCardTemplate, *_cardLayer, flyCard.GetNode().LocalPosition(), rewardCount,
+                   {.rise = 100, .riseTime = 0.8f, .fadeTime = 0.2f, .fadeOutAt = 0.5f});
+}
+
+void GameBoard::OnFlyCardAction(Card& card) {
     TellEveryCard([&](Card& other) { other.CardFlewOnTheGameBord(card); });
 }
 
@@ -181,7 +195,7 @@ Vec2 GameBoard::OpenedCardPos() const {
 
 void GameBoard::RemoveCard(Card& clickedCard) {
     Utility::myassert(std::erase(_allCards, &clickedCard) > 0, this);
-    RemoveFromColumn(clickedCard.GetNode());
+    RemoveCardOfTheColumn(clickedCard.GetNode());
 }
 
 void GameBoard::DiscardCard(Card& card) {
@@ -201,7 +215,7 @@ void GameBoard::OnCardLeftWithoutMove() {
 
 void GameBoard::RemoveCardLocker(CardLocker& locker, bool needDestroy) {
     std::erase(_allLockers, &locker);
-    RemoveFromColumn(locker.GetNode());
+    RemoveCardOfTheColumn(locker.GetNode());
     if (!needDestroy) return;
     DelayedCall(locker, locker.TimeToRemove(), [this, spent = Ref(locker)] {
         spent->Collider().SetEnabled(false);

@@ -84,7 +84,7 @@ bool GameBoard::CheckAvailableMoves(bool onlyCheck, bool skipJoker) {
     float delay = 0;
     for (const Ref<Card>& card : moves) {
         DelayedCall(*card, delay, [card] {
-            PlaySound("miss_turn");
+            PlaySoundMissTurn();
             Vibrate();
             card->StartSkipMoveAction();
         });

@@ -106,17 +106,24 @@ void GameBoard::MoveCardsLayerToTopCard() {
     }
 }
 
-bool GameBoard::MoveCardsLayerToBottomCard(Callback<> onCompleted) {
+bool GameBoard::CheckNeedMoveCardLayer() const {
     Card* top = GetTopCard();
     if (!top) return false;
+    return ToHundredths(BottomOf(GetBottomCard()) - _bottomLimitYPosition) < 0 ||
+           ToHundredths(TopOf(top) - _topLimitYPosition) > 0;
+}
+
+bool GameBoard::MoveCardsLayerToBottomCard(Callback<> onCompleted, bool afterLoadBoard) {
+    if (!CheckNeedMoveCardLayer()) return false;
     const float aboveBottom = ToHundredths(BottomOf(GetBottomCard()) - _bottomLimitYPosition);
-    const float aboveTop = ToHundredths(TopOf(top) - _topLimitYPosition);
-    if (aboveBottom >= 0 && aboveTop <= 0) return false;
+    const float aboveTop = ToHundredths(TopOf(GetTopCard()) - _topLimitYPosition);
 
     const float shift = aboveBottom > aboveTop ? aboveTop + kTopMargin : aboveBottom;
-    const auto refresh = [this, onCompleted = std::move(onCompleted)] {
-        UpdateCardAfterMoveCardLayer();
+    const auto refresh = [this, onCompleted = std::move(onCompleted), afterLoadBoard] {
         onCompleted();
+        UpdateCardAfterMoveCardLayer();
+        // The magnet picks among the cards that the scroll has brought into sight.
+        if (afterLoadBoard) CheckNeedMagnetAction();
     };
     const bool smoothly = _boardState != GameBoardState::LevelTest;
     MoveCardLayer(_cardLayer->Position().y - shift, smoothly, Ease::OutCubic, kScrollTime, {*this, refresh});

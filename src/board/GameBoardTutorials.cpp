@@ -75,6 +75,11 @@ bool GameBoard::StartTutorialByName(std::string_view name) {
     return info != nullptr;
 }
 
+void GameBoard::CheckNeedSetFlagAfterFlyCard(std::string_view cardName) {
+    if (cardName == kJokerName && !Profile().IsHaveFlag("tutorial_joker_on_board"))
+        Profile().SetFlag("tutorial_joker_on_board");
+}
+
 void GameBoard::CheckNeedShowTutorialIfNotAvailableMoves(bool isAllPatActive) {
     // The magnet sees to it that its last card leaves a move.
     if (_allCards.empty() || ActionMagnet || CheckAvailableMoves(true, true)) return;

@@ -24,6 +24,8 @@ constexpr float kCoverDelay = 0.1f;
 constexpr float kCloseInterval = 0.05f;
 constexpr float kDeckRestTime = 0.25f;
 constexpr float kButtonSlideTime = 0.3f;
+/// At the win the button sinks out of sight below its place, and stays active.
+constexpr float kWonUndoButtonDrop = -70;
 constexpr float kTutorialButtonDelay = 0.5f;
 
 Card* PairOf(const Card& card) {
@@ -267,6 +269,12 @@ void GameBoard::SetUndoButtonActive(bool isActive, bool needTween) {
     _buttonUndo->SetInteractive(false);
     if (isActive) _undoCountView->SetPriceBackPos();
     TweenMoveLocalY(button, y, kButtonSlideTime).WithEase(Ease::InCubic).OnComplete(*this, arrive);
+}
+
+void GameBoard::HideUndoButton() {
+    Node& button = _buttonUndo->GetNode();
+    CancelTweens(button);
+    TweenMoveLocalY(button, kWonUndoButtonDrop - button.Size().y, kButtonSlideTime).WithEase(Ease::InCubic);
 }
 
 void GameBoard::HideUndoButtonAfterLastUndo() {

@@ -90,11 +90,16 @@ void MainController::Init(const GameOptions& options) {
     _buildTester = std::make_shared<BuildTester>();
     _remoteController = std::make_unique<RemoteController>();
     _adsManager->Init();
-    AnalyticsRealization::Init();
+    InitAnalytics();
     _tournamentController->Load();
     LoadProfile();
     Engine::Get().TimeSkipped.Add(*this, [this](double seconds) { _user->UpdateTime(seconds, true); });
     _localNotificationsController = std::make_unique<LocalNotificationsController>();
+}
+
+void MainController::InitAnalytics() {
+    // The alternate edition sends nothing; the facade refuses there.
+    AnalyticsRealization::Init();
 }
 
 void MainController::OnDestroy() {

@@ -106,6 +106,7 @@ private:
     void OnFocusChanged(bool hasFocus) override;
     void OnDestroy() override;
 
+    void InitAnalytics();
     void LoadProfile();
     void ApplyTimeAway();
     /// The wall-clock time up to which the profile's timers have been run.

@@ -47,6 +47,21 @@ TEST_F(BoardTest, AWinPaysTheStakeTheRunsAndTheLeftoverCardsOnce) {
     EXPECT_TRUE(WaitForDialog(DialogType::Win));
 }
 
+TEST_F(BoardTest, AtAWinTheUndoButtonSinksOutOfSightAndStaysOn) {
+    Play({.cards = {{"6_clubs", 200}, {"7_clubs", 800}}, .forced = "5_hearts"});
+    Node& undo = *Board().GetNode().FindDescendant("ButtonUndo");
+    TapCard("6_clubs");
+    ASSERT_TRUE(CanTap("ButtonUndo"));
+    const float shownY = undo.LocalPosition().y;
+
+    TapCard("7_clubs");
+    ASSERT_TRUE(IsWon());
+    EXPECT_TRUE(undo.IsActive());
+    EXPECT_FLOAT_EQ(undo.LocalPosition().y, -70 - undo.Size().y);
+    EXPECT_LT(undo.LocalPosition().y, shownY);
+    EXPECT_FALSE(CanTap("ButtonUndo"));
+}
+
 TEST_F(BoardTest, ALastCardThatLeavesWithoutAMoveWinsToo) {
     Play({.cards = {{"6_clubs"}}});
     Board().DiscardCard(CardNamed("6_clubs"));

@@ -83,11 +83,17 @@ Card* GameBoard::GetCardForRocketBooster() const {
     return Utility::GetRandomElement(candidates).Get();
 }
 
+std::string_view GameBoard::GetLockerTemplateByType(LockerType type) {
+    return type == LockerType::Rocket ? "Prefabs/CardLockers/start_level_rocket" : "";
+}
+
 void GameBoard::CheckNeedAddRocketBooster(bool afterMagnet) {
     if (!TakeStartBooster("rocket_booster", NeedRocketOnStart, RocketCost)) return;
     const Card* card = GetCardForRocketBooster();
     if (!card) return;
-    auto* rocket = Instantiate<CardLocker>("Prefabs/CardLockers/start_level_rocket", *_cardLayer);
+    const std::string_view lockerTemplate = GetLockerTemplateByType(LockerType::Rocket);
+    if (!Utility::myassert(!lockerTemplate.empty(), this)) return;
+    auto* rocket = Instantiate<CardLocker>(lockerTemplate, *_cardLayer);
     if (!Utility::myassert(rocket != nullptr, this)) return;
 
     rocket->GetNode().SetPosition(card->GetNode().Position());

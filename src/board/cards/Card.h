@@ -202,7 +202,9 @@ private:
     void StartTurn(std::string_view trigger, bool faceUp);
     /// At the point of a turn where the card stands on its edge.
     void PassTurningPoint();
+    void StartOpen();
     void CardOpeningCompleted();
+    void CardClosed();
     void MakeClickOnSimpleCard();
     void RefuseTap();
 

@@ -29,7 +29,7 @@ SpriteRef BackOf(const Card& card) {
 CardList Card::OpenCard(std::string_view cardName, float delay) {
     if (!Utility::myassert(!Opened, this)) return {};
     if (Name.empty()) Name = cardName;
-    if (CardMarker* marker = GetCardMarker()) marker->ParentCardStartOpen();
+    StartOpen();
 
     const Ref<GameBoard> board = LevelBoard();
     CardList reported = AfterOpeningSaveToUndoCardsOverlapped ? board->GetTouchingCards(*this) : CardList{this};
@@ -70,6 +70,14 @@ void Card::CloseCard() {
     _turnsFaceUp = false;
     if (Opened) StartTurn("close", false);
     SetUnavailableColor();
+    CardClosed();
+}
+
+void Card::StartOpen() {
+    if (CardMarker* marker = GetCardMarker()) marker->ParentCardStartOpen();
+}
+
+void Card::CardClosed() {
     if (CardMarker* marker = GetCardMarker()) marker->ParentCardClosed();
 }
 

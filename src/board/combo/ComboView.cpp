@@ -102,7 +102,10 @@ void ComboView::UpdateDots(const std::vector<CardColor>& cardsColors) {
 void ComboView::UpdateBackView(bool needTween) {
     const int steps = std::min(_comboController->CurrentComboSteps(), static_cast<int>(_comboStepDots.size()));
     for (int i = 0; const auto& dot : _comboStepDots) dot->GetNode().SetActive(i++ < steps);
+    SetBackSize(steps, needTween);
+}
 
+void ComboView::SetBackSize(int steps, bool needTween) {
     const float width = 2 * _startPosX + static_cast<float>(steps - 1) * (_dotSizeX + _spacingX);
     CancelTweens(*_backTrans);
     if (!needTween) return _backTrans->SetSizeX(width);

@@ -67,6 +67,7 @@ private:
     void OnFrame() override;
 
     void UpdateDots(const std::vector<CardColor>& cardsColors);
+    void SetBackSize(int steps, bool needTween);
     void UpdateX2Badge();
     void ShowX2Badge();
     void HideX2Badge();
@@ -75,6 +76,8 @@ private:
     void ResetPrizes();
     void SpawnPrize();
     void SetPrizeIcon();
+    /// A card for the first two prizes of a level, a joker from then on.
+    [[nodiscard]] const std::string& GetIconTemplateByCurrentPrizeId(int prizeId) const;
     Node& CreatePrizeIcon(int prizeId, Node& dummy);
     void CheckNeedCreateBattlePassKey();
     void CheckNeedStartFlyBattlePassKey();

@@ -75,9 +75,13 @@ void ComboView::SetPrizeIcon() {
 }
 
 Node& ComboView::CreatePrizeIcon(int prizeId, Node& dummy) {
-    const Ref<Node> icon = Instantiate(prizeId < kFirstJokerPrizeId ? _cardIconTemplate : _jokerIconTemplate, dummy);
+    const Ref<Node> icon = Instantiate(GetIconTemplateByCurrentPrizeId(prizeId), dummy);
     _colorChanger->AddChild(icon->GetOrAdd<ColorChanger>());
     return *icon;
+}
+
+const std::string& ComboView::GetIconTemplateByCurrentPrizeId(int prizeId) const {
+    return prizeId < kFirstJokerPrizeId ? _cardIconTemplate : _jokerIconTemplate;
 }
 
 void ComboView::CheckNeedCreateBattlePassKey() {
@@ -97,7 +101,7 @@ void ComboView::CheckNeedStartFlyBattlePassKey() {
     const Ref<BattlePassBox> box = CurrentBattlePass().BattlePassBox;
     if (!box || LevelBoard()->IsLevelTesterRunning()) return key->Destroy();
 
-    box->AddKey(*key, _comboController->NeedDoublePrize);
+    LevelBoard()->StartFlyBattlePassKey(*key, _comboController->NeedDoublePrize);
     DelayedCall(*this, kNextKeyDelay, [this] { CheckNeedCreateBattlePassKey(); });
 }
 

@@ -70,7 +70,15 @@ void Deck::InitDeck(const std::string& cardTemplate) {
     HideEndTurnButton(false);
 
     _faces.Reset();
-    for (std::string& name : _faces.DealPile(Settings().DeckCardsCount())) AddCardToDeck(std::move(name));
+    BuildDeckCards(GeneratePlayerDeck());
+}
+
+std::vector<std::string> Deck::GeneratePlayerDeck() {
+    return _faces.DealPile(Settings().DeckCardsCount());
+}
+
+void Deck::BuildDeckCards(std::vector<std::string> deckCardNames) {
+    for (std::string& name : deckCardNames) AddCardToDeck(std::move(name));
     RecalcDeckCardPos(false);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/cards/Card.h"
 #include "board/deck/FacePool.h"
@@ -137,6 +138,9 @@ private:
     void OnDisable() override { ClearDeck(); }
 
     [[nodiscard]] FacePool::Names NamesInPlay() const;
+    /// The faces of the closed pile, bottom first, with no two alike next to each other.
+    std::vector<std::string> GeneratePlayerDeck();
+    void BuildDeckCards(std::vector<std::string> deckCardNames);
     Card* AddCardToDeck(std::string cardName);
     static void MakePileCard(Card& card, std::string cardName, bool faceUp);
     void OnDeckShown(bool needChangeDeckCard);
@@ -159,6 +163,8 @@ private:
     void FlyJokerToOpenPile(Card& joker);
 
     [[nodiscard]] int GetIndexForComboPrize() const;
+    /// The top card of the closed pile; with `skipFly` the highest one that has landed.
+    [[nodiscard]] Card* GetLastDeckCard(bool skipFly) const;
     void InsertArrivingCard(Card& card, int index);
     Tween FlyToPile(Card& card, const BezierPath& localPath, float delay);
     void OnCardArrived(Card& card);

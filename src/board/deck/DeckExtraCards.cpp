@@ -81,6 +81,13 @@ void Deck::AddCardFromCombo(Card& comboCard, int prizeId, int cardId) {
     });
 }
 
+Card* Deck::GetLastDeckCard(bool skipFly) const {
+    for (auto card = _deckCards.rbegin(); card != _deckCards.rend(); ++card) {
+        if (!skipFly || !(*card)->OnFlyAction) return card->Get();
+    }
+    return nullptr;
+}
+
 int Deck::GetIndexForComboPrize() const {
     // Under two to five cards, so that it comes up soon.
     return std::max(CardsCount() - Random::Shared().Range(2, 6), 0);
@@ -88,10 +95,10 @@ int Deck::GetIndexForComboPrize() const {
 
 void Deck::AddCardFromAddingCard(Card& adding) {
     MakePileCard(adding, _faces.Take(), false);
-    int index = CardsCount();
-    while (index > 0 && _deckCards[static_cast<std::size_t>(index - 1)]->OnFlyAction) --index;
-    const Vec2 target = index > 0 ? _deckCards[static_cast<std::size_t>(index - 1)]->GetNode().LocalPosition()
-                                  : GetPositionCardInDeckByIndex(CardsCount() - 1);
+    const Card* below = GetLastDeckCard(true);
+    const int index =
+        below ? static_cast<int>(std::ranges::find(_deckCards, below, &Ref<Card>::Get) - _deckCards.begin()) + 1 : 0;
+    const Vec2 target = below ? below->GetNode().LocalPosition() : GetPositionCardInDeckByIndex(CardsCount() - 1);
     InsertArrivingCard(adding, index);
 
     const Node& node = adding.GetNode();
@@ -173,7 +180,7 @@ float Deck::LaunchConvertToCoinsAnimation(float delay) {
 
 void Deck::ConvertToCoins(Card& card, int placeFromTop) {
     if (!_conversionAnimationWasDisabled) return;
-    PlaySound("coins");
+    GameBoard::PlaySoundCoins();
     card.Anim().SetTrigger(card.IsJoker() ? "convert_to_coins_joker" : "convert_to_coins");
 
     // Several popups are up at once, close together, so each takes the next line.

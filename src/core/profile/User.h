@@ -204,6 +204,12 @@ private:
     void DrawReplayLevel();
     void UpdateUnlimBoosterTime(double deltaTime);
     void UpdateTimeForIcons(double deltaTime);
+    void UpdateTimeForGeneratorCoins(double deltaTime);
+    void UpdateTimeForTipsRush(double deltaTime);
+    void UpdateTimeForBattlePass(double deltaTime);
+    static void UpdateUpdateTimeForTournamentController(double deltaTime);
+    void UpdatePlayTime(double deltaTime);
+    void UpdateTimeShortageOfCoins(double deltaTime);
     void UpdateTimeForOffers(double deltaTime, bool afterLoadGame);
 
     std::vector<Flags> _flags;

@@ -54,7 +54,15 @@ void User::UpdateTime(double deltaTime, bool afterLoadGame) {
     UpdateTimeForIcons(deltaTime);
     UpdateTimeForOffers(deltaTime, afterLoadGame);
     if (afterLoadGame) return;
+    UpdatePlayTime(deltaTime);
+    UpdateTimeShortageOfCoins(deltaTime);
+}
+
+void User::UpdatePlayTime(double deltaTime) {
     _playTime += deltaTime;
+}
+
+void User::UpdateTimeShortageOfCoins(double deltaTime) {
     _timeShortageOfCoins = IsShortageOfCoins() ? _timeShortageOfCoins + deltaTime : 0;
 }
 
@@ -65,14 +73,30 @@ void User::UpdateUnlimBoosterTime(double deltaTime) {
 }
 
 void User::UpdateTimeForIcons(double deltaTime) {
+    UpdateTimeForGeneratorCoins(deltaTime);
+    UpdateTimeForTipsRush(deltaTime);
+    UpdateTimeForBattlePass(deltaTime);
+    UpdateUpdateTimeForTournamentController(deltaTime);
+}
+
+void User::UpdateTimeForGeneratorCoins(double deltaTime) {
     if (_generatorCoinsInfo._wasGenerated) CountDown(_generatorCoinsInfo._remainingActiveTime, deltaTime);
+}
+
+void User::UpdateTimeForTipsRush(double deltaTime) {
     if (RunEventClock(_tipsRushInfo, deltaTime)) GenerateTipsRushInfo();
-    if (RunEventClock(_battlePassInfo, deltaTime)) {
-        // The ended season may have been shown without being closed.
-        BattlePass::CheckNeedTakeRemainingRewards();
-        GenerateBattlePassInfo();
-    }
-    Tournaments()->UpdateTournamentTime(deltaTime);
+}
+
+void User::UpdateTimeForBattlePass(double deltaTime) {
+    if (!RunEventClock(_battlePassInfo, deltaTime)) return;
+    // The ended season may have been shown without being closed.
+    BattlePass::CheckNeedTakeRemainingRewards();
+    GenerateBattlePassInfo();
+}
+
+void User::UpdateUpdateTimeForTournamentController(double deltaTime) {
+    const Ref<TournamentController> tournaments = Tournaments();
+    if (Utility::myassert(tournaments != nullptr)) tournaments->UpdateTournamentTime(deltaTime);
 }
 
 void User::UpdateTimeForOffers(double deltaTime, bool afterLoadGame) {

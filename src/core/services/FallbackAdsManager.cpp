@@ -17,18 +17,18 @@ const char* PlacementIdOf(AdKind kind) {
     return kind == AdKind::Rewarded ? kRewardedAdId : kInterstitialAdId;
 }
 
-void LogInitializationFailure(const AdError& error) {
-    LogWarning(fmt::format("Fallback ads initialization failed: {} - {}", error.kind, error.message));
-}
-
 }  // namespace
 
 FallbackAdsManager::FallbackAdsManager(FallbackAdNetwork& network, const std::string& gameId, bool testMode)
     : _network(network) {
+    InitializeAds(gameId, testMode);
+}
+
+void FallbackAdsManager::InitializeAds(const std::string& gameId, bool testMode) {
     _network.Initialize(
         gameId, testMode,
         {.initialized = WhileAlive([this] { OnInitializationComplete(); }),
-         .initializationFailed = LogInitializationFailure,
+         .initializationFailed = OnInitializationFailed,
          .loaded = WhileAlive(std::bind_front(&FallbackAdsManager::OnFallbackAdLoaded, this)),
          .failedToLoad = WhileAlive(std::bind_front(&FallbackAdsManager::OnFallbackAdFailedToLoad, this)),
          .showFailed = WhileAlive(std::bind_front(&FallbackAdsManager::OnFallbackAdShowFailure, this)),
@@ -41,14 +41,27 @@ bool FallbackAdsManager::IsReady(AdKind kind) const {
 }
 
 void FallbackAdsManager::Show(AdKind kind) {
-    if (kind == AdKind::Interstitial) LogInfo("ShowInterstitialAd Unit");
-    _placements[PlacementIdOf(kind)].ready = false;
-    _network.Show(PlacementIdOf(kind));
+    kind == AdKind::Rewarded ? ShowRewardedAd() : ShowInterstitialAd();
+}
+
+void FallbackAdsManager::ShowRewardedAd() {
+    _placements[kRewardedAdId].ready = false;
+    _network.Show(kRewardedAdId);
+}
+
+void FallbackAdsManager::ShowInterstitialAd() {
+    LogInfo("ShowInterstitialAd Unit");
+    _placements[kInterstitialAdId].ready = false;
+    _network.Show(kInterstitialAdId);
 }
 
 void FallbackAdsManager::Load(const std::string& placementId) {
     _placements[placementId].ready = false;
     _network.Load(placementId);
+}
+
+void FallbackAdsManager::OnInitializationFailed(const AdError& error) {
+    LogWarning(fmt::format("Fallback ads initialization failed: {} - {}", error.kind, error.message));
 }
 
 void FallbackAdsManager::OnInitializationComplete() {

@@ -25,8 +25,12 @@ private:
         float retryDelay = kFirstRetryDelay;
     };
 
+    void InitializeAds(const std::string& gameId, bool testMode);
+    void ShowRewardedAd();
+    void ShowInterstitialAd();
     void Load(const std::string& placementId);
     void OnInitializationComplete();
+    static void OnInitializationFailed(const AdError& error);
     void OnFallbackAdLoaded(const std::string& placementId);
     void OnFallbackAdFailedToLoad(const std::string& placementId, const AdError& error);
     void OnFallbackAdShowFailure(const std::string& placementId, const AdError& error);

@@ -1,30 +1,8 @@
 #include "core/util/Utility.h"
 #include "platform/base/Utf8.h"
+#include "platform/text/ShapedText.h"
 
 namespace lake::Utility {
-namespace {
-
-constexpr std::u32string_view kDashes = U"—…‥〳〴〵";
-constexpr std::u32string_view kDigits = U"0123456789";
-constexpr std::u32string_view kNeverFirst =
-    U")]｝〕〉》」』】〙〗〟’｠»ヽヾーァィゥェォッャュョヮヵヶぁぃぅぇぉっゃゅょゎゕゖ"
-    U"ㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ々〻‐゠–〜?!‼⁇⁈⁉・、:;,。.";
-constexpr std::u32string_view kNeverLast = U"([｛〔〈《「『【〘〖〝‘｟«";
-
-bool IsIn(std::u32string_view set, char32_t symbol) {
-    return set.find(symbol) != std::u32string_view::npos;
-}
-
-bool IsCharactersCanBeSeparated(char32_t symbol1, char32_t symbol2) {
-    const auto bothIn = [&](std::u32string_view set) { return IsIn(set, symbol1) && IsIn(set, symbol2); };
-    return !bothIn(kDashes) && !bothIn(kDigits);
-}
-
-bool CanBreakBetween(char32_t last, char32_t first) {
-    return IsCharactersCanBeSeparated(last, first) && !IsIn(kNeverFirst, first) && !IsIn(kNeverLast, last);
-}
-
-}  // namespace
 
 std::string AddSpacesForJapanesLangStr(std::string_view inStr, int needSpaces, int minMaxSymbolsCount) {
     const std::u32string text = DecodeUtf8(inStr);
@@ -39,7 +17,14 @@ std::string AddSpacesForJapanesLangStr(std::string_view inStr, int needSpaces, i
     int onLine = 0;
     int left = length;
     for (const char32_t symbol : text) {
-        if (onLine >= lineLength && left > stub && CanBreakBetween(broken.back(), symbol)) {
+        // A break that the text brings along starts the count again.
+        if (symbol == U'\n') {
+            broken += symbol;
+            onLine = 0;
+            --left;
+            continue;
+        }
+        if (onLine >= lineLength && left > stub && JapaneseAllowsBreak(broken.back(), symbol)) {
             broken += U'\n';
             onLine = 0;
         }

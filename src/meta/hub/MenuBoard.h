@@ -282,6 +282,7 @@ private:
     void ReplaceBuildByNextLocationButton();
     void OnNextLocation();
     void StartUnlockNextLocAction();
+    void OnOpenComingSoonDialog();
     void UnlockNextLocation();
     void CheckNeedNewLocDialog();
 

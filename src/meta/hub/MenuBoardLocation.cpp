@@ -134,8 +134,12 @@ void MenuBoard::OnNextLocation() {
     if (Profile().IsHaveAvailableLocation()) {
         StartUnlockNextLocAction();
     } else {
-        Dialogs().StartDialog(DialogType::ComingSoon);
+        OnOpenComingSoonDialog();
     }
+}
+
+void MenuBoard::OnOpenComingSoonDialog() {
+    Dialogs().StartDialog(DialogType::ComingSoon, kOpenDelay);
 }
 
 // --- Moving on ---

@@ -43,7 +43,7 @@ bool ObjectHighlight::IsActionPossible() const {
         case ObjectMarker::BuildButton:
             return Dialogs().CountDialogs() == 0 && location && location->CountAffordableQuests() > 0;
         case ObjectMarker::AdsButton:
-            return Ads().RewardAdsAvailable();
+            return IsNeedBlink();
         case ObjectMarker::CoinsGeneratorButton: {
             const GeneratorCoinsInfo& generator = Profile().GetGeneratorCoinsInfo();
             return generator._wasGenerated && generator._remainingActiveTime <= 0;
@@ -54,6 +54,10 @@ bool ObjectHighlight::IsActionPossible() const {
             break;
     }
     return true;
+}
+
+bool ObjectHighlight::IsNeedBlink() const {
+    return _marker == ObjectMarker::AdsButton && Ads().RewardAdsAvailable();
 }
 
 void ObjectHighlight::Sweep() {

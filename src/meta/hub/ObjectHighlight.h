@@ -18,6 +18,7 @@ private:
     void OnFrame() override;
 
     [[nodiscard]] bool IsActionPossible() const;
+    [[nodiscard]] bool IsNeedBlink() const;
     void Sweep();
     void SetSweeping(bool sweeping);
 

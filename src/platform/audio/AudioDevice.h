@@ -5,10 +5,9 @@
 namespace lake {
 
 /// An Ogg Vorbis file.
-class AudioClip {
-public:
-    std::filesystem::path File;
-    float Seconds = 0;
+struct AudioClip {
+    std::filesystem::path file;
+    float seconds = 0;
 };
 
 /// Mixes clips and plays them. Each playing of a clip is a voice; asking about one that has ended does nothing.

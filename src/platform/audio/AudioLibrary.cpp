@@ -14,6 +14,7 @@
 namespace lake {
 namespace {
 
+/// Stands in for a computer without sound output: nothing is heard, and sources still count down their clips.
 class SilentDevice final : public AudioDevice {
 public:
     int Play(const AudioClip&, float) override { return 0; }
@@ -84,7 +85,7 @@ AudioClipRef LoadAudioClip(std::string_view path) {
 }
 
 float LengthOf(const AudioClip& clip) {
-    return clip.Seconds;
+    return clip.seconds;
 }
 
 }  // namespace lake

@@ -36,7 +36,7 @@ void AudioSource::Start(AudioClipRef clip, bool isOneShot) {
     if (!clip) return;
     SetPaused(false);
     const int id = Device().Play(*clip, _volume);
-    const float seconds = clip->Seconds;
+    const float seconds = clip->seconds;
     _voices.push_back({std::move(clip), id, seconds, isOneShot});
 }
 

@@ -8,7 +8,7 @@
 
 namespace lake {
 
-class AudioClip;
+struct AudioClip;
 using AudioClipRef = std::shared_ptr<const AudioClip>;
 
 /// By resource path, as in "sounds/coins". Null, and reported, when there is no such clip.

@@ -22,6 +22,15 @@ constexpr int kStream = kChannels;
 /// Longer clips are decoded as they play.
 constexpr float kLongestEffect = 15;
 
+/// The mixer keeps the id of the device that it opened to itself. Device ids start at 2, and the game opens one.
+void PauseMixerDevice(bool paused) {
+    constexpr SDL_AudioDeviceID kFirstDevice = 2;
+    constexpr SDL_AudioDeviceID kDevicesTried = 8;
+    for (SDL_AudioDeviceID device = kFirstDevice; device < kFirstDevice + kDevicesTried; ++device) {
+        if (SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED) SDL_PauseAudioDevice(device, paused ? 1 : 0);
+    }
+}
+
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
@@ -38,7 +47,7 @@ public:
     }
 
     int Play(const AudioClip& clip, float volume) override {
-        const int slot = clip.Seconds > kLongestEffect ? StartStream(clip, volume) : StartEffect(clip, volume);
+        const int slot = clip.seconds > kLongestEffect ? StartStream(clip, volume) : StartEffect(clip, volume);
         if (slot < 0) return 0;
         _slots.at(slot) = {.voice = ++_lastVoice};
         ApplyPause(slot);
@@ -73,9 +82,11 @@ public:
     void SetSuspended(bool suspended) override {
         _suspended = suspended;
         for (int slot = 0; slot <= kStream; ++slot) ApplyPause(slot);
+        // Even silence is mixed while the device runs, which would keep the game busy in the background.
+        PauseMixerDevice(suspended);
     }
 
-    void Unload(const AudioClip& clip) override { _chunks.erase(clip.File); }
+    void Unload(const AudioClip& clip) override { _chunks.erase(clip.file); }
 
 private:
     struct Slot {
@@ -89,19 +100,19 @@ private:
     };
 
     static int Failed(const AudioClip& clip) {
-        LogWarning(fmt::format("Can't play {}: {}", clip.File.string(), Mix_GetError()));
+        LogWarning(fmt::format("Can't play {}: {}", clip.file.string(), Mix_GetError()));
         return -1;
     }
 
     int StartStream(const AudioClip& clip, float volume) {
-        _music.reset(Mix_LoadMUS(clip.File.c_str()));
+        _music.reset(Mix_LoadMUS(clip.file.c_str()));
         Mix_VolumeMusic(MixerVolume(volume));
         return _music && Mix_PlayMusic(_music.get(), 0) == 0 ? kStream : Failed(clip);
     }
 
     int StartEffect(const AudioClip& clip, float volume) {
-        auto& chunk = _chunks[clip.File];
-        if (!chunk) chunk.reset(Mix_LoadWAV(clip.File.c_str()));
+        auto& chunk = _chunks[clip.file];
+        if (!chunk) chunk.reset(Mix_LoadWAV(clip.file.c_str()));
         if (!chunk) return Failed(clip);
         const int channel = Mix_GroupAvailable(-1);
         if (channel < 0) return -1;

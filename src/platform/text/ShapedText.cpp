@@ -13,9 +13,19 @@ namespace lake {
 namespace {
 
 constexpr char32_t kZeroWidthSpace = 0x200b;
+// Closing brackets and quotes, small kana, iteration marks, prolonged sound marks, hyphens, and punctuation in its
+// full and half widths.
 constexpr std::u32string_view kNeverFirst =
-    U"、。，．・：；？！ー〜～…‥々ゝゞヽヾ）」』】〕〉》］｝％ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.:;!?)]%";
-constexpr std::u32string_view kNeverLast = U"（「『【〔〈《［｛([";
+    U")]｝〕〉》」』】〙〗〟’｠»）］ヽヾゝゞーァィゥェォッャュョヮヵヶぁぃぅぇぉっゃゅょゎゕゖ"
+    U"ㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ々〻‐゠–〜～…‥?!‼⁇⁈⁉？！・、:;,。.：；，．%％";
+// Opening brackets and quotes.
+constexpr std::u32string_view kNeverLast = U"([｛〔〈《「『【〘〖〝‘｟«（［";
+constexpr std::u32string_view kDashes = U"—…‥〳〴〵";
+constexpr std::u32string_view kDigits = U"0123456789";
+
+bool IsIn(std::u32string_view set, char32_t character) {
+    return set.find(character) != std::u32string_view::npos;
+}
 
 bool IsJapanese(char32_t character) {
     return (character >= 0x3000 && character <= 0x9fff) || (character >= 0xff00 && character <= 0xffef);
@@ -23,11 +33,12 @@ bool IsJapanese(char32_t character) {
 
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (after == U' ') return false;
-    if (before == U' ' || before == kZeroWidthSpace) return true;
+    // Also where a language sets a blank before its "!", ":" or "»".
+    if (before == U' ' || before == kZeroWidthSpace) return !IsIn(kNeverFirst, after);
     if (before == U'-') return IsLetter(after);
     // A count stays with its counter word.
     if (IsDigit(before) || !(IsJapanese(before) || IsJapanese(after))) return false;
-    return kNeverFirst.find(after) == std::u32string_view::npos && kNeverLast.find(before) == std::u32string_view::npos;
+    return JapaneseAllowsBreak(before, after);
 }
 
 /// The tags that are open at a point of the text.
@@ -66,6 +77,11 @@ private:
 };
 
 }  // namespace
+
+bool JapaneseAllowsBreak(char32_t before, char32_t after) {
+    const auto bothIn = [&](std::u32string_view set) { return IsIn(set, before) && IsIn(set, after); };
+    return !bothIn(kDashes) && !bothIn(kDigits) && !IsIn(kNeverFirst, after) && !IsIn(kNeverLast, before);
+}
 
 ShapedText Shape(std::string_view text, FontWeight weight, bool plain) {
     const std::u32string characters = DecodeUtf8(text);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/effects/Line.h"
+#include "platform/effects/ParticleSystem.h"
 #include "platform/render/Capture.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
@@ -61,6 +62,26 @@ TEST_F(RendererTest, SortsByCanvasThenTreeAndAppliesGroupsAndMasks) {
     EXPECT_THAT(At(54, 500), IsColor(0, 0, 0));
     EXPECT_THAT(At(0, 446), IsColor(0, 0, 0));
     EXPECT_THAT(At(0, 125), IsColor(255, 255, 0));
+}
+
+TEST_F(RendererTest, ParticlesAndLinesSortAmongTheCanvasesByTheirOwnLayerAndOrder) {
+    Node& top = Show(R"(<Node name="Top">
+        <Image name="Card" solid="true" color="#0000ff" size="400 400"><Canvas layer="CardLayer" order="5"/></Image>
+        <Line name="Under" width="40" color="#ff0000" layer="CardLayer" order="4"/>
+        <Line name="Over" width="40" color="#00ff00" layer="CardLayer" order="6"/>
+        <Node name="Dialog"><Canvas layer="DialogLayer"/>
+          <ParticleSystem name="Sparks" burst="1" life="9" particleSize="600" layer="Background"/>
+        </Node>
+      </Node>)");
+    top.Find("Under")->Get<Line>()->Points = {{-300, 100}, {300, 100}};
+    top.Find("Over")->Get<Line>()->Points = {{-300, -100}, {300, -100}};
+    Run(0.02f);
+    Draw();
+    EXPECT_THAT(At(0, 100), IsColor(0, 0, 255));
+    EXPECT_THAT(At(250, 100), IsColor(255, 0, 0));
+    EXPECT_THAT(At(0, -100), IsColor(0, 255, 0));
+    EXPECT_THAT(At(0, 0), IsColor(0, 0, 255));
+    EXPECT_THAT(At(250, 0), IsColor(255, 255, 255));
 }
 
 TEST_F(RendererTest, RowsShareDrawCallsButNothingMovesUnderWhatItCovers) {

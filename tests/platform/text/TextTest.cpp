@@ -16,8 +16,9 @@ protected:
 
 TEST_F(TextTest, LinesBreakOnlyWhereTheScriptAllows) {
     // A bar stands wherever a line may start.
-    for (const std::string expected : {"one |two  |three", "1\u00a0000 |coins", "Level-|Start |-5",
-                                       "「灯|籠」|で|す。|カー|ド", "あ|と|10回|で|しょ|う！"}) {
+    for (const std::string expected :
+         {"one |two  |three", "1\u00a0000 |coins", "Level-|Start |-5", "Une |pause |méritée !",
+          "「灯|籠」|で|す。|カー|ド", "あ|と|10回|で|しょ|う！", "た！|〘湖〙|トㇷ|«本»|〳〵"}) {
         std::string text = expected;
         std::erase(text, '|');
         std::string marked;
@@ -49,6 +50,22 @@ TEST_F(TextTest, WrapsThenShrinksThenOverflows) {
     EXPECT_TRUE(Label.Fits());
     Label.SetText("lanternlantern");
     EXPECT_FALSE(Label.Fits());
+}
+
+TEST_F(TextTest, ACentredTextWrapsIntoEvenLines) {
+    const ShapedText shaped = Shape("lantern lantern lantern lantern lantern", FontWeight::Black, false);
+    const float fourWords =
+        Measure(Shape("lantern lantern lantern lantern", FontWeight::Black, false), {.fontSize = 40}).x;
+    const auto layoutAligned = [&](TextAlign align) {
+        return LayOut(shaped, {.box = {fourWords + 5, 0}, .fontSize = 40, .align = align});
+    };
+    // Four words and one on the left; three and two in the middle.
+    const TextLayout left = layoutAligned(TextAlign::Left);
+    const TextLayout centred = layoutAligned(TextAlign::Center);
+    EXPECT_EQ(centred.bounds.Size().y, left.bounds.Size().y);
+    EXPECT_NEAR(left.bounds.Size().x, fourWords, 1);
+    EXPECT_NEAR(centred.bounds.Size().x, 0.75f * fourWords, 0.05f * fourWords);
+    EXPECT_TRUE(centred.fits);
 }
 
 TEST_F(TextTest, TagsAreReadAndMissingGlyphsReportedUnlessTheTextIsPlain) {

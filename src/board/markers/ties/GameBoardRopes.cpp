@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/GameBoard.h"
 #include "board/deck/Deck.h"
 #include "board/markers/ties/RopeBridge.h"
@@ -30,8 +32,13 @@ void GameBoard::LinkRopeCardsIfNeed() {
     }
 }
 
-void GameBoard::LinkRopeCards(Card& card1, Card& card2) {
+void GameBoard::CheckForDuplicateCardsLinkRope(Card& card1, const Card& card2) {
+    // One card of a pair would play the other at once.
     if (card1.GetCardValue() == card2.GetCardValue()) card1.Name = _deck->ChangeToAnotherCard(card1);
+}
+
+void GameBoard::LinkRopeCards(Card& card1, Card& card2) {
+    CheckForDuplicateCardsLinkRope(card1, card2);
 
     auto* rope = Instantiate<RopeBridge>("Prefabs/CardLockers/Markers/Rope/Rope", *_cardLayer);
     if (!rope) return;
@@ -81,6 +88,12 @@ void GameBoard::AddActiveCardWithRope(RopeMarker& marker) {
 
 void GameBoard::RemoveActiveCardWithRope(const RopeMarker& marker) {
     std::erase(_activeCardsWithRope, &marker);
+}
+
+bool GameBoard::IsCardInActiveCardWithRope(const Card& card) const {
+    return card.Type == CardTypes::Rope && std::ranges::any_of(_activeCardsWithRope, [&card](const auto& marker) {
+               return marker && marker->ParentCard == &card;
+           });
 }
 
 void GameBoard::TrySpeedUpCardFlyingWithRope() {

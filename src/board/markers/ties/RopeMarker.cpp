@@ -114,7 +114,11 @@ void RopeMarker::ParentCardFlewCompletedIntoTheDeck() {
 
     ShowBand(false);
     _pair->ShowBand(false);
-    if (Node* rope = RopeObj()) rope->SetActive(false);
+    EnableRope(false);
+}
+
+void RopeMarker::EnableRope(bool enable) {
+    if (Node* rope = RopeObj()) rope->SetActive(enable);
 }
 
 void RopeMarker::UndoActionCompletedOnParentCard() {
@@ -125,7 +129,7 @@ void RopeMarker::UndoActionCompletedOnParentCard() {
 
     // The cards came back as the last children, and the rope lies over them.
     RopeObj()->SetSiblingIndex(LevelBoard()->CardLayer().ChildCount());
-    RopeObj()->SetActive(true);
+    EnableRope(true);
     _ropeBridge->ReturnLengthToInitialValue();
     _ropeBridge->SmoothShow(kReturnFadeTime, 0);
 }

@@ -34,6 +34,8 @@ public:
     void TieTo(RopeMarker& pair, RopeBridge& rope);
     /// Fades the turns of rope round the card in or out.
     void ShowBand(bool shown);
+    /// A rope whose two cards have both landed is put away, and comes back with them on undo.
+    void EnableRope(bool enable);
     void DestroyRope();
     void SetMaxRenderOrder();
 
