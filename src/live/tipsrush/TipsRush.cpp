@@ -53,7 +53,7 @@ bool TipsRush::IsRunning() {
 }
 
 void TipsRush::Init() {
-    _chains = BuildTipsRushChains(Event()._sid);
+    InitChains();
     Event()._currentChain = std::clamp(Event()._currentChain, 0, kTipsRushSafeId);
     Event()._currentProgress = std::max(Event()._currentProgress, 0);
     // Winning the safe ends the event. A damaged record that says both would fill the bar for ever; one that holds a
@@ -62,6 +62,10 @@ void TipsRush::Init() {
         Event()._mainRewardAvailable = false;
         Event()._currentProgress = std::min(Event()._currentProgress, GetMaxProgress() - 1);
     }
+}
+
+void TipsRush::InitChains() {
+    _chains = BuildTipsRushChains(Event()._sid);
 }
 
 void TipsRush::CreateTipsRush() {
@@ -76,6 +80,10 @@ void TipsRush::CreateTipsRushAboutDialogAfterCreate(const Callback<bool>& onComp
 
 void TipsRush::CheckNeedRemoveTipsRush() {
     if (IsRunning() || Event()._lastCast || (Icon && Icon->OwesSafe())) return;
+    RemoveTipsRush();
+}
+
+void TipsRush::RemoveTipsRush() {
     StartWait();
     RemoveIcon();
     RequestSave();
