@@ -208,6 +208,14 @@ TEST_F(TipsRushTest, ANewEventDropsTheOldIconWhateverItWasDoing) {
     }
 }
 
+TEST_F(TipsRushTest, ALoadedBarFullerThanItsChainNeitherCountsBackNorHoldsTheMenu) {
+    Start(OnChain(0, INT_MAX));
+    ComeBackWith(3599);
+    ASSERT_TRUE(
+        WaitUntil([] { return !CurrentTipsRush().Icon || CurrentTipsRush().Icon->CheckIfTheUpdateIsFinished(); }));
+    ExpectMenuAnswers();
+}
+
 TEST_F(TipsRushTest, ADamagedRecordOfARunningEventStillClimbsTheLadder) {
     UserSaveData profile = OnChain(0, -500);
     profile.tipsRushInfo._mainRewardAvailable = true;
