@@ -2,6 +2,8 @@
 #include <cmath>
 #include <numbers>
 
+#include <fmt/format.h>
+
 #include "board/GameBoard.h"
 #include "board/deck/CoinsPopup.h"
 #include "board/deck/Deck.h"
