@@ -88,7 +88,7 @@ void GameBoard::StartBoard(float delay) {
     BoardWillBeEnable = false;
     _undoEnabled = true;
     _onBoardCompleted = false;
-    _deck->SetStateJoker(user.CurrentLevelId >= kFirstLevelWithJoker, false);
+    _deck->SetStateJoker(user.CurrentLevelId >= kFirstLevelWithJoker);
     _deck->ResetJokerPos();
     SetStateOptions(true);
     CreateComboController();
@@ -123,7 +123,7 @@ void GameBoard::ResetLevelState() {
     CurrentUndoUseCount = 0;
     CurrentBuy5CardsUseCount = 0;
     _undoCountView->SetItemCount();
-    SetUndoButtonActive(false, false);
+    SetUndoButtonActive(false);
 }
 
 void GameBoard::RestartBoard(bool fromCheat, float delay) {

@@ -43,6 +43,17 @@ struct FreeCardOptions {
     bool needSkipOnOpen = false;
 };
 
+struct UndoButtonMotion {
+    /// Slides it, and does nothing when it already stands so.
+    bool needTween = false;
+};
+
+struct MovesCheck {
+    /// Only answers; the moves are not pointed out as missed.
+    bool onlyCheck = false;
+    bool skipJoker = false;
+};
+
 struct OpenCardsOptions {
     bool needSaveOpenedCards = false;
     /// Cards in flight cover too.
@@ -149,7 +160,7 @@ public:
     [[nodiscard]] CardList GetUpperCards() const;
     [[nodiscard]] CardList GetAvailableMoves(bool skipJoker) const;
     /// Whether there is a move; unless `onlyCheck`, the moves are pointed out as missed.
-    bool CheckAvailableMoves(bool onlyCheck, bool skipJoker);
+    bool CheckAvailableMoves(const MovesCheck& check = {});
     [[nodiscard]] CardList GetTouchingCards(const Card& card) const;
     /// Every card under it, directly or through others.
     [[nodiscard]] CardList GetCardOverlap(const Card& card) const;
@@ -198,7 +209,7 @@ public:
     /// Refuses undo for at least that long.
     void SetIgnoreTimeForUndo(float delta);
     [[nodiscard]] bool UndoEnabled() const { return _undoEnabled; }
-    void SetUndoButtonActive(bool isActive, bool needTween);
+    void SetUndoButtonActive(bool isActive, UndoButtonMotion motion = {});
 
     // --- The HUD and its options (GameBoardHud.cpp) ---
 

@@ -112,7 +112,7 @@ void GameBoard::OpenWinDialog() {
     HideOpenedDeckCard(kLingerTime);
     HideJokerButton();
     HideUndoButton();
-    _deck->HideEndTurnButton(true, kLingerTime);
+    _deck->HideEndTurnButton({.smoothly = true}, kLingerTime);
 }
 
 float GameBoard::StartFromDeckCardToCoins(float delay) {

@@ -81,7 +81,7 @@ void GameBoard::InitButtons() {
 
     _undoButtonInitPos = _buttonUndo->GetNode().LocalPosition();
     _buttonUndo->OnClick(*this, [this] { OnUndoClick(); });
-    SetUndoButtonActive(false, false);
+    SetUndoButtonActive(false);
 }
 
 // --- Slides ---
