@@ -32,6 +32,7 @@ int Play(const std::string& dataFolder, const GameOptions& options) {
                    .components = MakeComponentRegistry(),
                    .audio = audio.get()},
                   *desktop.services);
+    window.BeginDrawing();
     StartGame(options);
     window.Run(engine);
     return 0;

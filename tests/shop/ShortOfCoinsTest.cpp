@@ -1,4 +1,6 @@
 #include "board/BoardTest.h"
+#include "core/MainController.h"
+#include "shop/StoreOfferData.h"
 
 namespace lake {
 namespace {
@@ -21,6 +23,8 @@ protected:
         Wait(1);
     }
 
+    static int CoinsOf(std::string_view entry) { return Main().GetStoreOfferData().GetOfferByName(entry)->CoinsCount; }
+
     const TestLevel Stuck{.cards = {{"9_clubs"}}, .forced = "2_hearts 3_hearts 4_hearts", .deckCount = 3};
 };
 
@@ -34,7 +38,7 @@ TEST_F(ShortOfCoinsTest, BeforeALevel) {
 
     Tap("ButtonPlay");
     WaitForDeal();
-    EXPECT_EQ(Profile().Coins(), 1000 - Economy().GetLaunchCost(1, kLevel));
+    EXPECT_EQ(Profile().Coins(), CoinsOf("offer_6") - Economy().GetLaunchCost(1, kLevel));
 }
 
 TEST_F(ShortOfCoinsTest, ForAJoker) {
@@ -67,7 +71,7 @@ TEST_F(ShortOfCoinsTest, ForFiveMoreCards) {
     TakeInStore("offer_6");
     Tap("ButtonBuy");
     EXPECT_TRUE(WaitForNoDialog());
-    EXPECT_EQ(Profile().Coins(), 1000 - Economy().GetFiveCardCost(1, kLevel, 0));
+    EXPECT_EQ(Profile().Coins(), CoinsOf("offer_6") - Economy().GetFiveCardCost(1, kLevel, 0));
     Wait(3);
     const std::string last = OpenName();
     Draw();

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <atomic>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -27,8 +30,8 @@ protected:
 
     void Restart() {
         server.reset();
-        server.emplace(
-            TournamentServerOptions{.dataFolder = temp.Path(), .length = 100, .clock = [this] { return now.load(); }});
+        server.emplace(TournamentServerOptions{
+            .dataFolder = temp.Path(), .length = 100, .rivals = rivals, .clock = [this] { return now.load(); }});
     }
 
     HttpReply Post(const std::string& endpoint, const FormFields& fields = {}) {
@@ -63,6 +66,7 @@ protected:
 
     TempFolder temp;
     std::atomic<int64_t> now = 1000;
+    int rivals = 0;
     std::optional<TournamentServer> server;
 
 private:
@@ -121,6 +125,36 @@ TEST_F(TournamentServerTest, TheLeaderboardIsBoundedAndHoldsWhoeverAsks) {
     EXPECT_EQ(rows.front().second, Standings::kLeaderboardSize + 3);
     EXPECT_THAT(rows.back(), Pair(last, 1));
     EXPECT_EQ(Score(last, INT32_MAX), std::to_string(INT32_MAX - 1));
+}
+
+TEST_F(TournamentServerTest, HousePlayersPlayThroughTheDayAndCannotBeTakenOver) {
+    rivals = kHouseRivals;
+    Restart();
+    const std::string ann = Register("Ann");
+    Score(ann, 3);
+
+    now = 1050;
+    const auto halfway = Rows(Results("active", ann));
+    now = 1100;
+    const auto final = Rows(Results("finished", ann));
+    ASSERT_EQ(final.size(), kHouseRivals + 1);
+    EXPECT_TRUE(std::ranges::is_sorted(final, std::greater(), [](const auto& row) { return row.second; }));
+    const auto scores = [](const auto& rows) { return std::map<std::string, int>(rows.begin(), rows.end()); };
+    for (const auto& [uid, score] : scores(final)) {
+        if (uid == ann) continue;
+        EXPECT_EQ(scores(halfway).at(uid), score / 2) << uid;
+        EXPECT_GE(score, 2) << uid;
+    }
+    EXPECT_EQ(scores(final).at(ann), 3);
+    // Some play a little and some a lot.
+    std::set<int> distinct;
+    for (const auto& row : final) distinct.insert(row.second);
+    EXPECT_GT(distinct.size(), kHouseRivals / 2);
+
+    EXPECT_NE(Register("Thief", "house-1"), "house-1");
+    EXPECT_EQ(Score("house-1", 5), "0");
+    EXPECT_EQ(Post("get_users_info", {{"uids", "house-1"}}).body,
+              R"({"player_uid":"house-1","name":"Greta","region":"de","ban":0})");
 }
 
 TEST_F(TournamentServerTest, RefusesMalformedRequests) {

@@ -22,11 +22,13 @@
 #include "drive/GameState.h"
 #include "drive/Profiles.h"
 #include "drive/ScreenState.h"
+#include "levelflow/end/ShowInterstitialCompletedDialog.h"
+#include "live/tournament/screens/TournamentAboutDialog.h"
+#include "live/tournament/screens/TournamentTexts.h"
 #include "platform/Engine.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/OffscreenDisplay.h"
 #include "platform/render/Renderer.h"
-#include "platform/resources/Resources.h"
 #include "platform/scene/Time.h"
 
 namespace lake {
@@ -61,17 +63,14 @@ DriverOptions StartingAt(int level, const std::string& dataFolder) {
     return options;
 }
 
-/// The level with the most ropes, and among those the longest file.
-int HeaviestLevel(const std::string& dataFolder) {
-    const Driver game({.dataFolder = dataFolder});
-    std::pair<std::pair<int, std::size_t>, int> heaviest;
-    for (int level = 1; level <= User::MaxCountLevelXml; ++level) {
-        const std::string text = Resources::ReadText(fmt::format("levels/level_{}.xml", level)).value_or("");
-        int ropes = 0;
-        for (auto at = text.find("_rope_"); at != std::string::npos; at = text.find("_rope_", at + 1)) ++ropes;
-        heaviest = std::max(heaviest, {{ropes, text.size()}, level});
-    }
-    return heaviest.second;
+/// The heaviest level that the budget names: the shipped level 180, whose two ropes are the most that any level has,
+/// with a third rope in place of two plain cards. The combo bar brings the particles.
+constexpr int kHeaviestLevel = 180;
+
+DriverOptions InHeaviestLevel(const std::string& dataFolder) {
+    DriverOptions options = StartingAt(kHeaviestLevel, dataFolder);
+    options.extraContent = {LANTERN_LAKE_BENCH_CONTENT};
+    return options;
 }
 
 /// The game in a window, frame by frame.
@@ -141,18 +140,31 @@ StartFigures MeasureStart(const std::string& dataFolder) {
 }
 
 PlayFigures MeasurePlay(const std::string& dataFolder) {
-    PlayFigures figures{.level = HeaviestLevel(dataFolder)};
-    TimedGame game(StartingAt(figures.level, dataFolder));
+    PlayFigures figures{.level = kHeaviestLevel};
+    TimedGame game(InHeaviestLevel(dataFolder));
     game.RunFor(3);
     game.FrameTimes.clear();
 
-    using enum DialogType;
-    for (const DialogType type : {Building, Store, NotEnoughStars, BoostersAbout, ComingSoon, Rate, MoreGames}) {
-        const double opening = game.RunFrame([type] { Dialogs().StartDialog(type); });
+    const auto timeOpening = [&](const std::function<void()>& open) {
+        const double opening = game.RunFrame(open);
         figures.longestOpeningDialog = std::max({figures.longestOpeningDialog, opening, game.RunFor(1)});
-        Dialogs().GetDialogByType(type)->Hide();
+        for (Dialog* dialog : Dialogs().ActiveDialogs()) dialog->Hide();
         game.RunFor(1);
+    };
+    // Every dialog that opens without a level behind it; the level's own ones open as it starts and is played.
+    using enum DialogType;
+    for (const DialogType type :
+         {Building, GeneratorCoins, Store, NotEnoughStars, BoostersAbout, ComingSoon, Rate, MoreGames, TipsRush,
+          TipsRushLockChain, TipsRushAbout, BattlePass, BattlePassAbout, Tournament, ChangeName, Cheater}) {
+        timeOpening([type] { Dialogs().StartDialog(type); });
     }
+    timeOpening([] { Dialogs().StartInfoDialog(TournamentTexts::kNothingToShow); });
+    timeOpening([] { TournamentAboutDialog::Create(TournamentTexts::kRules)->Show(); });
+    timeOpening([] {
+        Dialogs()
+            .StartDialog<ShowInterstitialCompletedDialog>(DialogType::ShowInterstitialCompleted)
+            ->Init("game_board");
+    });
     TimedGame::Tap("Root/ButtonPlay");
     figures.longestOpeningDialog = std::max(figures.longestOpeningDialog, game.RunFor(2));
     TimedGame::Tap("LevelStart/Body/ButtonPlay");

@@ -69,7 +69,8 @@ int main() try {
     PrintRow("start to the menu fading in", start.menuFadingIn, 3 * empty.firstFrame, "ms");
     PrintRow("peak memory, menu and level", play.peakMemory, 2 * empty.peakMemory, "MB");
     PrintRow("heap growth a level", blind.heapGrowthPerLevel, 0.05, "MB");
-    PrintRow(fmt::format("logic of a frame in level {}, 99th percentile", play.level), play.logic, 1, "ms");
+    PrintRow(fmt::format("logic of a frame in level {} with three ropes, 99th percentile", play.level), play.logic, 1,
+             "ms");
     PrintRow("a whole frame at 540x960, 99th percentile", play.wholeFrame, 16, "ms");
     PrintRow("most draw calls in a frame", play.drawCalls, 60, "calls");
     PrintRow("longest frame while a dialog opens", play.longestOpeningDialog, 33, "ms");

@@ -20,7 +20,8 @@ namespace lake {
 
 namespace {
 
-/// The seed of a `Session` for a new player with a server.
+/// The seeds of a `Session` for a new player, without and with a server.
+constexpr int kNewPlayerOffline = 0;
 constexpr int kNewPlayer = 5;
 constexpr int kLevelsInAVisit = 6;
 constexpr int kVisitsToARestart = 5;
@@ -45,12 +46,21 @@ bool IsAtRestInMenu() {
     return ScreenName() == "menu" && Dialogs().CountDialogs() == 0;
 }
 
+double HeapInUse() {
+    constexpr double kMegabyte = 1 << 20;
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
+}
+
 }  // namespace
 
-Campaign::Campaign(const std::string& folder, int seed, std::ostream& diary)
-    : _session(folder, seed * Session::kKinds + kNewPlayer), _diary(diary) {
+Campaign::Campaign(const std::string& folder, int seed, std::ostream& diary, bool withServer)
+    : _session(folder, seed * Session::kKinds + (withServer ? kNewPlayer : kNewPlayerOffline)),
+      _diary(diary),
+      _withServer(withServer) {
     _session.Options.entries.clear();
     Restart(0);
+    _met.heapAtStart = HeapInUse();
 }
 
 void Campaign::Restart(double secondsAway) {
@@ -84,6 +94,8 @@ bool Campaign::Visit(int lastLevel) {
         if (!PlayUntil([level] { return Profile().CurrentLevelId > level; })) return false;
         if (!PlayUntil(IsAtRestInMenu)) return false;
         Idle(kWatchingRewards);
+        _met.purse.push_back(static_cast<double>(Profile().Coins()) /
+                             Economy().GetLaunchCost(1, Profile().CurrentLevelId));
     }
 
     if (lastLevel >= kFirstLevelOfLingering && _met.offers.size() < kOfferKinds.size()) Idle(kLingering);
@@ -143,16 +155,15 @@ void Campaign::Observe() {
     }
 }
 
-void Campaign::WriteDiary() const {
-    constexpr double kMegabyte = 1 << 20;
+void Campaign::WriteDiary() {
     const User& user = Profile();
-    const struct mallinfo2 heap = mallinfo2();
+    _met.heapAtEnd = HeapInUse();
     _diary << fmt::format(
                   "day {:2}  level {:3}  location {}  tries {:3}  coins {:6}  stake {:4} x{}  short {:2}  "
                   "heap {:.1f} MB\n",
                   (_met.visits + 1) / 2, user.CurrentLevelId, user.CurrentLocationId, user.CountLaunchGame,
                   user.Coins(), Economy().GetLaunchCost(1, user.CurrentLevelId), user.StartLevelCoeff(),
-                  _met.timesShort, static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte)
+                  _met.timesShort, _met.heapAtEnd)
            << std::flush;
 }
 
@@ -170,7 +181,12 @@ std::vector<std::string> Campaign::StillToMeet() const {
         if (!Profile().IsHaveFlag(TutorialFlag(name))) expect("tutorial", _met.tutorials, name);
     }
     for (const OfferKind& offer : kOfferKinds) expect("offer", _met.offers, std::string(offer.name));
-    for (const DialogType type : kExpectedDialogs) expect("dialog", _met.dialogs, std::string(NameOf(type)));
+    for (const DialogType type : kExpectedDialogs) {
+        // Only a tournament's chest comes in the reward dialog.
+        const bool needsServer =
+            type == DialogType::Tournament || type == DialogType::TournamentAbout || type == DialogType::Reward;
+        if (_withServer || !needsServer) expect("dialog", _met.dialogs, std::string(NameOf(type)));
+    }
     return rest;
 }
 

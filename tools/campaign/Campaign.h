@@ -25,6 +25,11 @@ struct Chronicle {
     /// How often the player had to take a pack from the store to go on.
     int timesShort = 0;
     int mostCoins = 0;
+    /// The purse after each won level, in stakes of the next level at the lowest bet.
+    std::vector<double> purse;
+    /// In use, in megabytes.
+    double heapAtStart = 0;
+    double heapAtEnd = 0;
     /// Coins, by the dialog or screen that was on top.
     std::map<std::string, int> earned;
     std::map<std::string, int> spent;
@@ -32,12 +37,12 @@ struct Chronicle {
     std::vector<std::string> faults;
 };
 
-/// One player's game from an empty data folder, with a tournament server: two visits a day, a few levels in each, and
-/// now and then the game closed in between. The seed chooses the deals, the language and the screen.
+/// One player's game from an empty data folder, with or without a tournament server: two visits a day, a few levels
+/// in each, and now and then the game closed in between. The seed chooses the deals, the language and the screen.
 class Campaign {
 public:
     /// A line about each visit goes to `diary`.
-    Campaign(const std::string& folder, int seed, std::ostream& diary);
+    Campaign(const std::string& folder, int seed, std::ostream& diary, bool withServer = true);
 
     /// Until the menu is at that level or beyond. False when the player got stuck.
     bool PlayTo(int level);
@@ -55,12 +60,13 @@ private:
     void Idle(double seconds);
     void Step();
     void Observe();
-    void WriteDiary() const;
+    void WriteDiary();
 
     Session _session;
     std::optional<Spender> _player;
     std::ostream& _diary;
     Chronicle _met;
+    bool _withServer;
 };
 
 }  // namespace lake

@@ -175,6 +175,8 @@ private:
         _serverTime += kDay;
         _game->SetFocus(true);
         _game->Wait(kSettleTime);
+        // The side icons say that the tournament is over.
+        Look("HomeTournamentOver", 0);
         Tap("DailyButton");
         Look("TournamentEnded", 0);
         Tap("PlayButton");

@@ -51,8 +51,8 @@ Session::Session(const std::string& folder, int seed) : Dice(static_cast<std::ui
         StartingProfile(kStartingLevels[turn % kStartingLevels.size()], Dice);
     if (turn / kStartingLevels.size() % 2 == 0) return;
 
-    _server = std::make_unique<TournamentServer>(
-        TournamentServerOptions{.dataFolder = folder + "/server", .clock = [this] { return _serverTime.load(); }});
+    _server = std::make_unique<TournamentServer>(TournamentServerOptions{
+        .dataFolder = folder + "/server", .rivals = kHouseRivals, .clock = [this] { return _serverTime.load(); }});
     Options.serverUrl = _server->Url();
 }
 

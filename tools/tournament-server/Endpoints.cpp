@@ -67,7 +67,8 @@ Results ReadResults(const Request& request) {
     Results results{.roundUid = request.Field("tournament_uid")};
     Require(results.roundUid.find('|') == std::string::npos, "tournament_uid");
 
-    for (const auto& entry : request.standings.Leaderboard(results.roundUid, request.Field("player_uid"))) {
+    for (const auto& entry :
+         request.standings.Leaderboard(results.roundUid, request.Field("player_uid"), request.now)) {
         const size_t place = results.records.size() + 1;
         const Json record = Json::Object({{"_number", place},
                                           {"tournament_id", results.roundUid},

@@ -31,8 +31,9 @@ public:
         int64_t score = 0;
     };
 
-    /// `length` is that of one tournament.
-    Standings(const std::string& path, int64_t length);
+    /// `length` is that of one tournament. `rivals` of the house players take part in every one, so that a player is
+    /// never alone in a leaderboard.
+    Standings(const std::string& path, int64_t length, int rivals = 0);
 
     /// Updates the player with that uid, or else enters a new one. Gives the uid.
     std::string Register(const Player& player);
@@ -44,16 +45,18 @@ public:
     /// Gives the part of `delta` that was added: none for an unknown player.
     int64_t AddScore(std::string_view roundUid, std::string_view playerUid, int64_t delta);
 
-    /// The best first; of equal scores, the one reached first. A known player who asks is always in it, in the last
-    /// row if not among the best.
-    std::vector<Entry> Leaderboard(std::string_view roundUid, std::string_view askingUid);
+    /// The best first; of equal scores, the one reached first, and a player before a house player. A known player who
+    /// asks is always in it, in the last row if not among the best. `now` is how far the house players have come.
+    std::vector<Entry> Leaderboard(std::string_view roundUid, std::string_view askingUid, int64_t now);
 
 private:
     std::string UnusedUid();
     int64_t ScoreOf(std::string_view roundUid, std::string_view playerUid);
+    std::vector<Entry> RivalsIn(std::string_view roundUid, int64_t now);
 
     Database _database;
     int64_t _length;
+    int _rivals;
 };
 
 }  // namespace lake

@@ -32,7 +32,8 @@ void ReuseAddressOnly(socket_t socket) {
 
 struct TournamentServer::State {
     explicit State(TournamentServerOptions given)
-        : options(std::move(given)), standings(options.dataFolder + "/tournaments.sqlite", options.length) {}
+        : options(std::move(given)),
+          standings(options.dataFolder + "/tournaments.sqlite", options.length, options.rivals) {}
 
     EndpointReply Answer(const httplib::Request& request) {
         const std::lock_guard lock(mutex);

@@ -7,7 +7,8 @@
 #include "tournament-server/TournamentServer.h"
 
 int main(int argc, char** argv) {
-    lake::TournamentServerOptions options{.dataFolder = lake::DefaultDataFolder() + "/tournament-server", .port = 8470};
+    lake::TournamentServerOptions options{
+        .dataFolder = lake::DefaultDataFolder() + "/tournament-server", .port = 8470, .rivals = lake::kHouseRivals};
 
     CLI::App app("Runs Lantern Lake's daily tournaments. The protocol has no authentication.", "tournament-server");
     app.failure_message(CLI::FailureMessage::help);
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     app.add_option("--length", options.length, "The length of one tournament")
         ->type_name("SECONDS")
         ->check(CLI::Range(1, 365 * 24 * 60 * 60));
+    app.add_option("--rivals", options.rivals, "House players in every tournament, so that no player is alone")
+        ->check(CLI::Range(0, 15));
     CLI11_PARSE(app, argc, argv);
 
     // Blocked before the server's threads start, so that only the wait below receives them.

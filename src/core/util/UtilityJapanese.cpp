@@ -17,6 +17,13 @@ std::string AddSpacesForJapanesLangStr(std::string_view inStr, int needSpaces, i
     int onLine = 0;
     int left = length;
     for (const char32_t symbol : text) {
+        // A break that the text brings along starts the count again.
+        if (symbol == U'\n') {
+            broken += symbol;
+            onLine = 0;
+            --left;
+            continue;
+        }
         if (onLine >= lineLength && left > stub && JapaneseAllowsBreak(broken.back(), symbol)) {
             broken += U'\n';
             onLine = 0;

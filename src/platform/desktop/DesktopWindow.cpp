@@ -5,6 +5,7 @@
 #include <cmath>
 #include <future>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include <fmt/format.h>
@@ -27,7 +28,9 @@ using FrameClock = std::chrono::steady_clock;
 constexpr std::chrono::nanoseconds kFramePeriod{1'000'000'000 / 60};
 /// After a longer stall the game goes on from where it was instead of leaping ahead.
 constexpr float kLongestFrame = 0.1f;
-constexpr int kIdleMilliseconds = 500;
+constexpr std::chrono::milliseconds kLongestIdleWait{500};
+/// How often a video driver that can't wait for an event is asked for one while the window has no focus.
+constexpr std::chrono::milliseconds kIdlePoll{50};
 /// Leaves room for a title bar.
 constexpr float kShareOfDisplay = 0.92f;
 /// The widths of the screen's shape that have a whole height are multiples of this.
@@ -57,6 +60,26 @@ SdlPtr<SDL_Window> OpenWindow(const std::string& title) {
     if (!window) throw std::runtime_error(fmt::format("Can't open a window ({}).", SDL_GetError()));
     SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, HeightFor(kSmallestWidth));
     return window;
+}
+
+/// SDL waits for an event on the drivers that can block on one, and elsewhere asks for one every millisecond, which
+/// keeps a processor busy. Those get a coarser poll of their own.
+bool CanBlockOnEvents() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::string_view(driver) == "x11" || std::string_view(driver) == "wayland");
+}
+
+/// Gives up the processor until an event comes or that much time is over.
+void WaitForEvent(bool canBlock, std::chrono::milliseconds longest) {
+    if (canBlock) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(longest.count()));
+        return;
+    }
+    for (auto waited = std::chrono::milliseconds(0); waited < longest; waited += kIdlePoll) {
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+        std::this_thread::sleep_for(kIdlePoll);
+    }
 }
 
 /// Empty when there is no such sprite.
@@ -129,7 +152,9 @@ struct DesktopWindow::State {
     SdlGraphicsDevice device{*window, true};
     WindowInput input;
     std::future<Bitmap> icon;
+    std::unique_ptr<Renderer> renderer;
     bool needsDrawing = false;
+    const bool canBlockOnEvents = CanBlockOnEvents();
 };
 
 DesktopWindow::DesktopWindow(const std::string& title) : _state(std::make_unique<State>(title)) {}
@@ -142,11 +167,18 @@ Vec2 DesktopWindow::ScreenSize() const {
     return {Screen::kWidth, std::clamp(height, Screen::kMinHeight, Screen::kMaxHeight)};
 }
 
+void DesktopWindow::BeginDrawing() {
+    if (_state->renderer) return;
+    _state->FitScreen();
+    _state->renderer = std::make_unique<Renderer>(_state->device);
+}
+
 void DesktopWindow::Run(Engine& engine) {
     State& state = *_state;
+    BeginDrawing();
     state.FitScreen();
     state.icon = std::async(std::launch::async, ReadIcon, SpriteLibrary::Get().Load("app/icon"));
-    Renderer renderer(state.device);
+    Renderer& renderer = *state.renderer;
 
     auto lastFrame = FrameClock::now() - kFramePeriod;
     auto nextFrame = FrameClock::now();
@@ -156,7 +188,7 @@ void DesktopWindow::Run(Engine& engine) {
         if (engine.HasFocus()) {
             std::this_thread::sleep_until(nextFrame);
         } else {
-            SDL_WaitEventTimeout(nullptr, kIdleMilliseconds);
+            WaitForEvent(state.canBlockOnEvents, kLongestIdleWait);
             Engine::GetServices().Poll();
             lastFrame = FrameClock::now() - kFramePeriod;
         }
@@ -179,6 +211,7 @@ void DesktopWindow::Run(Engine& engine) {
             state.device.Present();
         }
     }
+    state.renderer.reset();
 }
 
 }  // namespace lake

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 namespace lake {
 namespace {
@@ -24,9 +25,18 @@ SdlPtr<SDL_Surface> LoadSurface(std::string_view bytes) {
     return surface;
 }
 
+/// A decoded atlas page takes megabytes and lives for a moment. Left to itself the allocator raises the size that it
+/// maps apart each time such a block is freed, so that later pages land in the heap, which keeps their memory after
+/// they are gone. A fixed size gives each one back as it goes.
+void KeepPicturesApartFromTheHeap() {
+    constexpr int kMappedFrom = 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+}
+
 }  // namespace
 
 SdlVideo::SdlVideo(Output output) {
+    KeepPicturesApartFromTheHeap();
     const bool isOffscreen = output == Output::Offscreen;
     if (isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

@@ -22,6 +22,15 @@ constexpr int kStream = kChannels;
 /// Longer clips are decoded as they play.
 constexpr float kLongestEffect = 15;
 
+/// The mixer keeps the id of the device that it opened to itself. Device ids start at 2, and the game opens one.
+void PauseMixerDevice(bool paused) {
+    constexpr SDL_AudioDeviceID kFirstDevice = 2;
+    constexpr SDL_AudioDeviceID kDevicesTried = 8;
+    for (SDL_AudioDeviceID device = kFirstDevice; device < kFirstDevice + kDevicesTried; ++device) {
+        if (SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED) SDL_PauseAudioDevice(device, paused ? 1 : 0);
+    }
+}
+
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
@@ -73,6 +82,8 @@ public:
     void SetSuspended(bool suspended) override {
         _suspended = suspended;
         for (int slot = 0; slot <= kStream; ++slot) ApplyPause(slot);
+        // Even silence is mixed while the device runs, which would keep the game busy in the background.
+        PauseMixerDevice(suspended);
     }
 
     void Unload(const AudioClip& clip) override { _chunks.erase(clip.file); }

@@ -6,6 +6,7 @@
 #include "platform/render/Batcher.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Painter.h"
+#include "platform/render/atlas/SpriteLibrary.h"
 #include "platform/render/atlas/TextureCache.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/World.h"
@@ -49,6 +50,10 @@ struct Renderer::Tools {
 
 Renderer::Renderer(GraphicsDevice& device) : _device(device), _tools(std::make_unique<Tools>(device)) {
     FollowDeviceSize();
+    // What was loaded before there was a renderer starts to decode now rather than at its first drawing.
+    if (SpriteLibrary::Exists()) {
+        for (const auto& page : SpriteLibrary::Get().LoadedPages()) _tools->textures.Prepare(page);
+    }
 }
 
 Renderer::~Renderer() = default;

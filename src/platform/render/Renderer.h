@@ -12,7 +12,7 @@ class Node;
 class Texture;
 
 /// Draws the world on a device. Whoever wants pictures makes one, at any time while the engine exists; without one
-/// no pixel is ever loaded.
+/// no pixel is ever loaded. Made before the game loads a screen, it decodes that screen's pages while it loads.
 class Renderer final : public Current<Renderer> {
 public:
     /// The device must outlive it.

@@ -15,6 +15,8 @@ constexpr float kBaselineDepth = 0.96f;
 constexpr float kLeading = 0.2f;
 /// Forgives the rounding in a box that was sized to its text.
 constexpr float kTolerance = 0.01f;
+/// Halvings of the wrap width while a centred text is balanced; the last one is well under a pixel.
+constexpr int kBalanceSteps = 10;
 
 using Line = std::span<const ShapedCharacter>;
 
@@ -32,9 +34,11 @@ Line WithoutEndSpaces(Line line) {
 /// A text broken into lines at one font size.
 class Paragraph {
 public:
-    Paragraph(const ShapedText& text, const TextFormat& format, float fontSize, bool breakWords = false)
+    /// `wrapWidth`, in shares of the font size, wraps the lines narrower than the box.
+    Paragraph(const ShapedText& text, const TextFormat& format, float fontSize, bool breakWords = false,
+              float wrapWidth = INFINITY)
         : _format(format), _fontSize(fontSize) {
-        const float limit = format.wrap ? WidthLimit() : INFINITY;
+        const float limit = format.wrap ? std::min(WidthLimit(), wrapWidth) : INFINITY;
         Line rest = text;
         std::size_t lastBreak = 0;
         float width = 0;
@@ -59,11 +63,14 @@ public:
         _lines.push_back(width > limit ? WithoutEndSpaces(rest) : rest);
     }
 
-    [[nodiscard]] Vec2 Size() const {
+    [[nodiscard]] std::size_t LineCount() const { return _lines.size(); }
+    /// In shares of the font size.
+    [[nodiscard]] float Widest() const {
         float width = 0;
         for (const Line line : _lines) width = std::max(width, WidthOf(line));
-        return Vec2(width, HeightOf(_lines.size())) * _fontSize;
+        return width;
     }
+    [[nodiscard]] Vec2 Size() const { return Vec2(Widest(), HeightOf(_lines.size())) * _fontSize; }
 
     [[nodiscard]] bool Fits() const {
         return HasRoomFor(_lines.size()) &&
@@ -131,16 +138,33 @@ private:
     std::vector<ShapedText> _cutLines;
 };
 
+/// A centred text that wraps is set as narrow as its line count allows, so that its lines come out even and none
+/// ends in a lone word.
+TextLayout PlaceBalanced(const ShapedText& text, const TextFormat& format, float fontSize, const Paragraph& paragraph) {
+    const std::size_t lines = paragraph.LineCount();
+    if (!format.wrap || format.align != TextAlign::Center || lines < 2) return paragraph.Place();
+    float wide = paragraph.Widest();
+    float narrow = wide / static_cast<float>(lines);
+    for (int step = 0; step < kBalanceSteps; ++step) {
+        const float middle = (narrow + wide) / 2;
+        (Paragraph(text, format, fontSize, false, middle).LineCount() > lines ? narrow : wide) = middle;
+    }
+    return Paragraph(text, format, fontSize, false, wide).Place();
+}
+
 }  // namespace
 
 TextLayout LayOut(const ShapedText& text, const TextFormat& format) {
     if (text.empty() || format.fontSize <= 0) return {};
     const float smallest = std::min(std::max(format.minFontSize, 1.0f), format.fontSize);
     for (float fontSize = format.fontSize; fontSize > smallest; --fontSize) {
-        if (const Paragraph paragraph(text, format, fontSize); paragraph.Fits()) return paragraph.Place();
+        if (const Paragraph paragraph(text, format, fontSize); paragraph.Fits()) {
+            return PlaceBalanced(text, format, fontSize, paragraph);
+        }
     }
     Paragraph paragraph(text, format, smallest, format.cut);
-    if (format.cut && !paragraph.Fits()) paragraph.CutToBox();
+    if (!format.cut) return PlaceBalanced(text, format, smallest, paragraph);
+    if (!paragraph.Fits()) paragraph.CutToBox();
     return paragraph.Place();
 }
 

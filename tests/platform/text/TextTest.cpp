@@ -52,6 +52,22 @@ TEST_F(TextTest, WrapsThenShrinksThenOverflows) {
     EXPECT_FALSE(Label.Fits());
 }
 
+TEST_F(TextTest, ACentredTextWrapsIntoEvenLines) {
+    const ShapedText shaped = Shape("lantern lantern lantern lantern lantern", FontWeight::Black, false);
+    const float fourWords =
+        Measure(Shape("lantern lantern lantern lantern", FontWeight::Black, false), {.fontSize = 40}).x;
+    const auto layoutAligned = [&](TextAlign align) {
+        return LayOut(shaped, {.box = {fourWords + 5, 0}, .fontSize = 40, .align = align});
+    };
+    // Four words and one on the left; three and two in the middle.
+    const TextLayout left = layoutAligned(TextAlign::Left);
+    const TextLayout centred = layoutAligned(TextAlign::Center);
+    EXPECT_EQ(centred.bounds.Size().y, left.bounds.Size().y);
+    EXPECT_NEAR(left.bounds.Size().x, fourWords, 1);
+    EXPECT_NEAR(centred.bounds.Size().x, 0.75f * fourWords, 0.05f * fourWords);
+    EXPECT_TRUE(centred.fits);
+}
+
 TEST_F(TextTest, TagsAreReadAndMissingGlyphsReportedUnlessTheTextIsPlain) {
     Label.SetText("<b>Ёж</b> <color=#ff0000>é灯</color></color> 1 < 2 <i>\n");
     EXPECT_EQ(Label.VisibleText(), "Ёж é灯 1 < 2 <i>\n");

@@ -92,6 +92,14 @@ std::vector<std::string> SpriteLibrary::List(std::string_view prefix) const {
     return names;
 }
 
+std::vector<std::shared_ptr<Texture>> SpriteLibrary::LoadedPages() const {
+    std::vector<std::shared_ptr<Texture>> pages;
+    for (const auto& [name, page] : _pages) {
+        if (auto texture = page.texture.lock()) pages.push_back(std::move(texture));
+    }
+    return pages;
+}
+
 void SpriteLibrary::ReleaseUnused() {
     for (auto& [name, entry] : _entries) {
         if (entry.loaded.use_count() == 1) entry.loaded.reset();

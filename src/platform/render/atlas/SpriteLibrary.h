@@ -25,6 +25,8 @@ public:
 
     /// Lets go of the sprites that nothing else holds, and so of the pages that have no sprite left.
     void ReleaseUnused();
+    /// The pages that some sprite holds now.
+    [[nodiscard]] std::vector<std::shared_ptr<Texture>> LoadedPages() const;
 
 private:
     struct Page {
