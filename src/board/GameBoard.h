@@ -43,6 +43,18 @@ struct FreeCardOptions {
     bool needSkipOnOpen = false;
 };
 
+struct MenuModeOptions {
+    /// The menu flies the level's stars in.
+    bool needStarFlyAction = false;
+    /// The board's own bars slide away first.
+    bool hideGameHud = false;
+};
+
+struct BoardDimOptions {
+    /// The options' backing stays bright.
+    bool exceptOptions = false;
+};
+
 struct UndoButtonMotion {
     /// Slides it, and does nothing when it already stands so.
     bool needTween = false;
@@ -125,7 +137,7 @@ public:
     [[nodiscard]] bool IsBeforeWin() const { return _allCards.empty() && _allLockers.empty(); }
     /// Sweeps the cards off. From then on neither they nor the piles take a tap.
     void MoveCardsBehindBoardOnLoseLevel(Callback<> onComplete, bool highSpeed);
-    void StartMenuMode(bool needStarFlyAction, bool hideGameHud);
+    void StartMenuMode(const MenuModeOptions& options);
     void OnCompleteStartMenuMode();
 
     // --- Building a level (GameBoardLevel.cpp) ---
@@ -221,7 +233,7 @@ public:
     void ShowOptionsOnHud();
     void HideOptionsOnHud(bool onStartBoard);
     /// Dims the board and locks its cards, or gives them back.
-    void EnableFadeGamboard(bool enable, float time, bool exceptOptions);
+    void EnableFadeGamboard(bool enable, float time, BoardDimOptions options = {});
     void BlockClickUi(bool needBlock);
 
     // --- Tutorials (GameBoardTutorials.cpp) ---
@@ -240,7 +252,7 @@ public:
 
     void EnableOpenCard(bool value);
     void EnableLockDeck(bool value);
-    void EnableLockAllCardsOnBoard(bool value, bool needChangeColor);
+    void EnableLockAllCardsOnBoard(bool value, LockOptions options = {});
     void SetStateOptions(bool value);
     void SetStateJoker(bool value);
     void SetStateUndo(bool value);

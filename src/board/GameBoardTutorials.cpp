@@ -118,9 +118,9 @@ void GameBoard::EnableLockDeck(bool value) {
     _deck->EnableLockDeck(value);
 }
 
-void GameBoard::EnableLockAllCardsOnBoard(bool value, bool needChangeColor) {
+void GameBoard::EnableLockAllCardsOnBoard(bool value, LockOptions options) {
     for (const Ref<Card>& card : _allCards) card->SetLocked(value);
-    if (!value || !needChangeColor) return SetCardsColor();
+    if (!value || !options.changeColor) return SetCardsColor();
     for (const Ref<Card>& card : _allCards) card->SetUnavailableColor();
 }
 

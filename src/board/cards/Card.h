@@ -26,7 +26,7 @@ struct UndoNotice;
 using CardList = std::vector<Ref<Card>>;
 
 struct LockOptions {
-    /// A card being locked greys only itself; otherwise the board recolours every card.
+    /// Locking greys the locked cards at once; otherwise the board recolours every card.
     bool changeColor = false;
 };
 
