@@ -217,10 +217,6 @@ void GameBoard::SetCardsStartPos() {
     }
 }
 
-void GameBoard::PlaySoundStartBoard() {
-    PlaySound("start_board");
-}
-
 void GameBoard::StartFlyCards() {
     SetCardsStartPos();
     PlaySoundStartBoard();

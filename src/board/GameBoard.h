@@ -275,7 +275,7 @@ public:
     void ShowLimitersAfterLoadBoard();
     void RemoveLimiters();
 
-    // --- Ropes (markers/GameBoardRopes.cpp) ---
+    // --- Ropes (markers/ties/GameBoardRopes.cpp) ---
 
     /// Plays the card and then its partner; false when the rules refuse it.
     bool TryToUnlockCardWithTheRope(Card& card);

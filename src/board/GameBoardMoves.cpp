@@ -124,6 +124,10 @@ void GameBoard::PlaySoundCoins() {
     PlaySound("coins");
 }
 
+void GameBoard::PlaySoundStartBoard() {
+    PlaySound("start_board");
+}
+
 // --- A move ---
 
 void GameBoard::FlyCardAction(Card& card, const MoveOptions& options) {
