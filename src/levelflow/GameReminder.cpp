@@ -35,6 +35,10 @@ void GameReminder::Bind(Bindings& bindings) {
 }
 
 void GameReminder::OnFrame() {
+    UpdateLeftTimeToGameReminder();
+}
+
+void GameReminder::UpdateLeftTimeToGameReminder() {
     if (!_needGameReminder) return;
     _leftTimeToGameReminder -= Time::Delta();
     if (_leftTimeToGameReminder > 0) return;

@@ -19,6 +19,7 @@ public:
 private:
     void Bind(Bindings& bindings) override;
     void OnFrame() override;
+    void UpdateLeftTimeToGameReminder();
     void MakeGameReminder();
 
     Ref<Button> _button;

@@ -195,7 +195,7 @@ void TutorialDialog::UpdatePointer() {
 void TutorialDialog::GoToNextStep() {
     ReleaseObjectForInteraction();
     AttachFocusObjectToParent();
-    if (_tutorialInfo.Name == kGeneratorTutorial) {
+    if (_tutorialInfo.Name == kGeneratorTutorial && Profile().IsHaveFlag(kHotelBuiltFlag)) {
         Menu()->InitGeneratorCoinsIcon();
         Menu()->ShowIfNeedGenerateCoinsIcon(true);
     }

@@ -202,5 +202,18 @@ TEST_F(MenuBoardTest, RatingAndMoreGamesAreOfferedOnTheirLevelsAndNeverTogether)
     }
 }
 
+TEST_F(MenuBoardTest, PlayCallsForATapOnTheReminderLevelsButKeepsStillUnderTheLevelStartDialog) {
+    Start(ProfileAtLevel(5));
+    const Node& play = Menu()->PlayButtonObject();
+    const Vec2 rest = play.Scale();
+    const auto beats = [&] { return play.Scale() != rest; };
+    EXPECT_TRUE(WaitUntil(beats, 8));
+    ASSERT_TRUE(WaitUntil([&] { return !beats(); }, 2));
+
+    Tap("ButtonPlay");
+    ASSERT_TRUE(WaitForDialog(DialogType::LevelStart));
+    EXPECT_FALSE(WaitUntil(beats, 8));
+}
+
 }  // namespace
 }  // namespace lake

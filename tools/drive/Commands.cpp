@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -25,11 +24,8 @@ struct Arguments {
 
     [[nodiscard]] std::optional<double> Seconds() const {
         double seconds = 0;
-        const char* end = text.data() + text.size();
-        const auto [stop, error] = std::from_chars(text.data(), end, seconds);
         constexpr double kLongest = 1e10;
-        return error == std::errc() && stop == end && std::abs(seconds) < kLongest ? std::optional(seconds)
-                                                                                   : std::nullopt;
+        return Parse(text, seconds) && std::abs(seconds) < kLongest ? std::optional(seconds) : std::nullopt;
     }
 
     /// From the last two words.

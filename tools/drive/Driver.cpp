@@ -50,13 +50,13 @@ Driver::Driver(DriverOptions options)
 Driver::~Driver() = default;
 
 void Driver::RunFrame() {
-    Away(1.0 / 60);
+    Away(1.0 / kFramesPerSecond);
     GetServices().http->WaitForReplies(kPatienceForReplies);
     _engine->RunFrame(kFrameTime);
 }
 
 void Driver::Wait(double seconds) {
-    for (auto frames = std::llround(seconds * 60); frames > 0; --frames) RunFrame();
+    for (auto frames = std::llround(seconds * kFramesPerSecond); frames > 0; --frames) RunFrame();
 }
 
 void Driver::Away(double seconds) const {

@@ -41,7 +41,8 @@ struct DriverOptions {
 /// path as a finger. Positions are in the world. There is one at a time.
 class Driver {
 public:
-    static constexpr float kFrameTime = 1.f / 60;
+    static constexpr int kFramesPerSecond = 60;
+    static constexpr float kFrameTime = 1.f / kFramesPerSecond;
 
     /// Throws `std::runtime_error` when the data folder can't be used.
     explicit Driver(DriverOptions options);

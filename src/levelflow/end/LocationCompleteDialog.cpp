@@ -93,12 +93,12 @@ RewardItem* LocationCompleteDialog::MakeTile(Node& parent, std::string name, int
 
 void LocationCompleteDialog::InitAdsBottomIfNeed() {
     _adsBottom = SlideInAdsBottom(*_adsBottomRoot, _showDelay);
-    const int bonus = LocationAdBonus(_rewardItems.front()->Count());
+    const int bonus = GetRewardCountCoins();
     if (!_adsBottom || !_adsBottom->SetOffer(AdsBottom::kBonusText, bonus)) return;
 
     const auto giveReward = [dialog = Ref(this), bonus] {
         if (dialog && !dialog->OnClose()) {
-            dialog->AddRewardForViewingAds(bonus);
+            dialog->GiveRewardForViewingAds(bonus);
         } else {
             // The rewards were claimed without it; their flight brings the counter up to date.
             Profile().IncCoinsCount(bonus, false);
@@ -107,7 +107,11 @@ void LocationCompleteDialog::InitAdsBottomIfNeed() {
     _adsBottom->Init({Profile(), giveReward}, "location_complete");
 }
 
-void LocationCompleteDialog::AddRewardForViewingAds(int bonus) {
+int LocationCompleteDialog::GetRewardCountCoins() const {
+    return LocationAdBonus(_rewardItems.front()->Count());
+}
+
+void LocationCompleteDialog::GiveRewardForViewingAds(int bonus) {
     BlockRaycasts(true);
     _adsBottom->SlideOut();
     DelayedCall(*this, kBonusStepTime, [this, bonus] {

@@ -20,7 +20,9 @@ private:
     void InitRewards();
     RewardItem* MakeTile(Node& parent, std::string name, int count) const;
     void InitAdsBottomIfNeed();
-    void AddRewardForViewingAds(int bonus);
+    /// The coins' tile is the first.
+    [[nodiscard]] int GetRewardCountCoins() const;
+    void GiveRewardForViewingAds(int bonus);
     void OnCloseClick();
     void StartFlyItemReward();
 

@@ -11,7 +11,7 @@ namespace lake {
 void ShowInterstitialCompletedDialog::Init(std::string callPlace) {
     _callPlace = std::move(callPlace);
     _countCoinsLabel->SetText(std::to_string(Profile().GetCountRewardForAds()));
-    _giveButton->OnClick(*this, [this] { CloseDialog(); });
+    _giveButton->OnClick(*this, [this] { OnGiveReward(); });
     _closeButton->OnClick(*this, [this] { CloseDialog(); });
 }
 
@@ -21,6 +21,12 @@ void ShowInterstitialCompletedDialog::Bind(Bindings& bindings) {
     bindings.Link("giveButton", _giveButton);
     bindings.Link("countCoinsLabel", _countCoinsLabel);
     bindings.Link("coinObj", _coinObj);
+}
+
+void ShowInterstitialCompletedDialog::OnGiveReward() {
+    // The coins were granted before the dialog opened; this only sees them home.
+    BlockRaycasts(true);
+    CloseDialog();
 }
 
 void ShowInterstitialCompletedDialog::CloseDialog() {

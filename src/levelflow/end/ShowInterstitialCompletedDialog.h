@@ -17,6 +17,7 @@ public:
 
 private:
     void Bind(Bindings& bindings) override;
+    void OnGiveReward();
     void CloseDialog();
 
     Ref<Button> _closeButton;

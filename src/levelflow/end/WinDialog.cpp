@@ -149,9 +149,12 @@ void WinDialog::InitAdsBottom() {
     if (!_adsBottom || !_adsBottom->SetOffer(AdsBottom::kBonusText, bonus)) return;
 
     const auto giveReward = [dialog = Ref(this), bonus] {
-        // When the dialog has gone, the menu's coin flight brings the counter up to date.
-        Profile().IncCoinsCount(bonus, false);
-        if (dialog && !dialog->OnClose()) dialog->FlyRewardForViewingAds(bonus);
+        if (dialog) {
+            dialog->GiveRewardForViewingAds(bonus);
+        } else {
+            // The menu's coin flight brings the counter up to date.
+            Profile().IncCoinsCount(bonus, false);
+        }
     };
     _adsBottom->Init({Profile(), giveReward}, "win_dialog");
 }
@@ -239,6 +242,12 @@ void WinDialog::UpdateAccelerate() {
     if (_wasAccelerate || _state == WinDialogState::Second || !Input::PointerWentDown()) return;
     _wasAccelerate = true;
     _accelerateTweenDesc = TweenValue(*this, 1, kHurriedTimeScale, kTimeScaleRampTime, Time::SetScale);
+}
+
+void WinDialog::GiveRewardForViewingAds(int bonus) {
+    // When the dialog is closing, the menu's coin flight brings the counter up to date.
+    Profile().IncCoinsCount(bonus, false);
+    if (!OnClose()) FlyRewardForViewingAds(bonus);
 }
 
 void WinDialog::FlyRewardForViewingAds(int bonus) {

@@ -43,6 +43,7 @@ private:
     void ChangeStageName(int textId, float rise = 0);
     void UpdateAccelerate();
 
+    void GiveRewardForViewingAds(int bonus);
     void FlyRewardForViewingAds(int bonus);
     void OnContinue();
 

@@ -108,17 +108,21 @@ void LevelStartDialog::OnDestroy() {
 void LevelStartDialog::InitButtons() {
     _buttonClose->OnClick(*this, [this] { OnCloseClick(); });
     _buttonPlay->OnClick(*this, [this] { OnPlay(); });
-    _buttonBoostersInfo->OnClick(*this, [] { Dialogs().StartDialog(DialogType::BoostersAbout); });
-    for (const ItemViewType type : kStartBoosters) {
-        BoosterButton(type).GetButton().OnClick(*this, [this, type] { OnBoosterClick(type); });
-    }
+    _buttonBoostersInfo->OnClick(*this, [this] { OnInfoClick(); });
+    _buttonBoosterMagnet->GetButton().OnClick(*this, [this] { OnBoosterMagnetClick(); });
+    _buttonBoosterRocket->GetButton().OnClick(*this, [this] { OnBoosterRocketClick(); });
+    _buttonBoosterShield->GetButton().OnClick(*this, [this] { OnBoosterShieldClick(); });
+}
+
+void LevelStartDialog::OnInfoClick() {
+    Dialogs().StartDialog(DialogType::BoostersAbout, kOpenDelay);
 }
 
 void LevelStartDialog::CheckNeedShowTutorialDialog() {
     const auto* lesson = std::ranges::find(kLessons, Profile().CurrentLevelId, &Lesson::level);
     if (lesson == kLessons.end()) return;
     // The badge keeps its lock until the tutorial takes that off.
-    if (lesson->booster) BoosterButton(*lesson->booster).GetItemCountView().NeedUpdateLabelPrice = false;
+    if (lesson->booster) GetItemCountViewObj(*lesson->booster).NeedUpdateLabelPrice = false;
 
     const TutorialInfo* info = Main().TutorialDlgData().GetTutorialByName(lesson->name);
     if (!info) return;
@@ -132,11 +136,20 @@ void LevelStartDialog::InitAdsBottomIfNeed() {
     if (!_adsBottom || !_adsBottom->SetOffer(AdsBottom::kFreeCoinsText, reward)) return;
 
     const auto giveReward = [dialog = Ref(this), reward] {
-        const bool stillOpen = dialog && !dialog->_leaving;
-        Profile().IncCoinsCount(reward, !stillOpen);
-        if (stillOpen) dialog->FlyRewardForViewingAds();
+        if (dialog) {
+            dialog->GiveRewardForViewingAds(reward);
+        } else {
+            Profile().IncCoinsCount(reward, true);
+        }
     };
     _adsBottom->Init({Profile(), giveReward}, "level_start");
+}
+
+/// The coins are the player's at once; they fly to the counter only while the dialog is still up to show them.
+void LevelStartDialog::GiveRewardForViewingAds(int reward) {
+    const bool stillOpen = !_leaving;
+    Profile().IncCoinsCount(reward, !stillOpen);
+    if (stillOpen) FlyRewardForViewingAds();
 }
 
 void LevelStartDialog::FlyRewardForViewingAds() {
@@ -221,6 +234,10 @@ void LevelStartDialog::LeaveLostLevel() const {
 void LevelStartDialog::BeginLeaving() {
     _leaving = true;
     BlockRaycasts(true);
+    HideIfNeedAdsBottom();
+}
+
+void LevelStartDialog::HideIfNeedAdsBottom() {
     if (_adsBottom) _adsBottom->SlideOut();
 }
 

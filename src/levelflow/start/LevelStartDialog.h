@@ -12,6 +12,7 @@ class AdsBottom;
 class Button;
 class GameReminder;
 class Image;
+class ItemCountView;
 class LevelStartBoosterButton;
 class LockObject;
 class Text;
@@ -51,10 +52,13 @@ private:
     void InitButtons();
     void CheckNeedShowTutorialDialog();
     void InitAdsBottomIfNeed();
+    void GiveRewardForViewingAds(int reward);
     void FlyRewardForViewingAds();
+    void HideIfNeedAdsBottom();
     void OnPlay();
     void StartGame();
     void OnCloseClick();
+    void OnInfoClick();
     void Close();
     void LeaveLostLevel() const;
     void BeginLeaving();
@@ -79,6 +83,8 @@ private:
     void UpdateBetVisual(int startCoeff, bool needTween);
     /// -1 when the profile's bet isn't allowed here.
     [[nodiscard]] int StartCoeffIndex() const;
+    void ChangeStartCoeffUp();
+    void ChangeStartCoeffDown();
     void ChangeChangeStartCoeff(int index);
 
     Ref<Node> _priceBlock;
@@ -112,6 +118,10 @@ private:
     // --- The start boosters (LevelStartDialogBoosters.cpp) ---
 
     [[nodiscard]] LevelStartBoosterButton& BoosterButton(ItemViewType type) const;
+    [[nodiscard]] ItemCountView& GetItemCountViewObj(ItemViewType type) const;
+    void OnBoosterMagnetClick();
+    void OnBoosterRocketClick();
+    void OnBoosterShieldClick();
     void OnBoosterClick(ItemViewType type);
     void SelectBooster(ItemViewType type);
     /// Takes it from the stock or pays for it.

@@ -101,8 +101,8 @@ void LevelStartDialog::InitBet() {
 }
 
 void LevelStartDialog::InitCoeffButtons() {
-    _buttonDecStartCoeff->OnClick(*this, [this] { ChangeChangeStartCoeff(StartCoeffIndex() - 1); });
-    _buttonIncStartCoeff->OnClick(*this, [this] { ChangeChangeStartCoeff(StartCoeffIndex() + 1); });
+    _buttonDecStartCoeff->OnClick(*this, [this] { ChangeStartCoeffDown(); });
+    _buttonIncStartCoeff->OnClick(*this, [this] { ChangeStartCoeffUp(); });
     int index = 0;
     for (const Ref<Button>& button : {_coeffX1, _coeffX2, _coeffX3}) {
         button->GetNode().SetActive(index < std::ssize(_availableStartCoeff));
@@ -131,6 +131,14 @@ void LevelStartDialog::UpdateBetVisual(int startCoeff, bool needTween) {
 int LevelStartDialog::StartCoeffIndex() const {
     const auto found = std::ranges::find(_availableStartCoeff, Profile().StartLevelCoeff());
     return found == _availableStartCoeff.end() ? -1 : static_cast<int>(found - _availableStartCoeff.begin());
+}
+
+void LevelStartDialog::ChangeStartCoeffUp() {
+    ChangeChangeStartCoeff(StartCoeffIndex() + 1);
+}
+
+void LevelStartDialog::ChangeStartCoeffDown() {
+    ChangeChangeStartCoeff(StartCoeffIndex() - 1);
 }
 
 void LevelStartDialog::ChangeChangeStartCoeff(int index) {

@@ -58,7 +58,7 @@ int PriceOf(ItemViewType type) {
 
 void LevelStartDialog::UpdateBoosterLabelPrice() {
     for (const ItemViewType type : kStartBoosters) {
-        ItemCountView& badge = BoosterButton(type).GetItemCountView();
+        ItemCountView& badge = GetItemCountViewObj(type);
         if (badge.NeedUpdateLabelPrice) badge.SetItemCount();
     }
 }
@@ -78,6 +78,22 @@ Node* LevelStartDialog::GetShieldBooster() {
 LevelStartBoosterButton& LevelStartDialog::BoosterButton(ItemViewType type) const {
     if (type == ItemViewType::StartMagnet) return *_buttonBoosterMagnet;
     return type == ItemViewType::StartRocket ? *_buttonBoosterRocket : *_buttonBoosterShield;
+}
+
+ItemCountView& LevelStartDialog::GetItemCountViewObj(ItemViewType type) const {
+    return BoosterButton(type).GetItemCountView();
+}
+
+void LevelStartDialog::OnBoosterMagnetClick() {
+    OnBoosterClick(ItemViewType::StartMagnet);
+}
+
+void LevelStartDialog::OnBoosterRocketClick() {
+    OnBoosterClick(ItemViewType::StartRocket);
+}
+
+void LevelStartDialog::OnBoosterShieldClick() {
+    OnBoosterClick(ItemViewType::StartShield);
 }
 
 void LevelStartDialog::OnBoosterClick(ItemViewType type) {
@@ -129,7 +145,7 @@ void LevelStartDialog::ResetBoosters(ItemViewType type) {
     if (std::erase(_activeBoostersByCount, type) > 0) {
         Profile().SetItemCountByType(type, 1);
         Profile().DecUnusedCountBooster(type, 1);
-        BoosterButton(type).GetItemCountView().SetItemCount();
+        GetItemCountViewObj(type).SetItemCount();
     } else if (const auto paid = _activeBoostersByCoins.extract(type)) {
         Profile().IncCoinsCount(paid.mapped(), true);
         Profile().DecCostPurchasedBoosters(paid.mapped());
@@ -158,7 +174,7 @@ void LevelStartDialog::CheckIsHaveCoinsForActiveBoosters() {
     if (Profile().IsHaveCoins(total, {.needStoreDlg = true, .storeDlgDelay = kNoCoinsWarningTime})) return;
 
     BlockClick(true);
-    for (const auto& [type, paid] : _activeBoostersByCoins) BoosterButton(type).GetItemCountView().StartNoCoinsAction();
+    for (const auto& [type, paid] : _activeBoostersByCoins) GetItemCountViewObj(type).StartNoCoinsAction();
     DelayedCall(*this, kNoCoinsWarningTime, [this] { BlockClick(false); });
 }
 

@@ -1,5 +1,7 @@
 #include "live/battlepass/BattlePassChain.h"
 
+#include <utility>
+
 #include "core/util/Utility.h"
 #include "live/battlepass/BattlePass.h"
 #include "live/battlepass/BattlePassSlot.h"
@@ -23,17 +25,23 @@ void BattlePassChain::Init(const BattlePassChainInfo& battlePassChainInfo) {
 }
 
 void BattlePassChain::InitStay(bool smoothly, float delaySeparator) {
-    const Vec2 scale{IsReached() ? 0 : 1, 1};
-    CancelTweens(*_separator);
+    SetEnableSeparator(*_separator, !IsReached(), smoothly, delaySeparator,
+                       {*this, [this, smoothly] { ShowMarks(smoothly); }});
+}
+
+void BattlePassChain::SetEnableSeparator(Node& separator, bool enable, bool smoothly, float delay,
+                                         Callback<> onComplete) {
+    const Vec2 scale{enable ? 1 : 0, separator.Scale().y};
+    CancelTweens(separator);
     if (!smoothly) {
-        _separator->SetScale(scale);
-        ShowMarks(false);
+        separator.SetScale(scale);
+        onComplete();
         return;
     }
-    TweenScale(*_separator, scale, kSeparatorTime)
-        .WithEase(IsReached() ? Ease::InBack : Ease::OutBack)
-        .After(delaySeparator)
-        .OnComplete(*this, [this] { ShowMarks(true); });
+    TweenScale(separator, scale, kSeparatorTime)
+        .WithEase(enable ? Ease::OutBack : Ease::InBack)
+        .After(delay)
+        .OnComplete(std::move(onComplete));
 }
 
 void BattlePassChain::PlayActionTakeAllRewards() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "live/battlepass/BattlePassChainInfo.h"
+#include "platform/base/Callback.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 
@@ -30,6 +31,8 @@ protected:
 private:
     [[nodiscard]] bool IsReached() const;
     void ShowMarks(bool smoothly);
+    /// Opens the line to the next row, or folds it away once this row is reached.
+    void SetEnableSeparator(Node& separator, bool enable, bool smoothly, float delay, Callback<> onComplete);
     void TakeReward(BattlePassSlot& slot);
 
     Ref<Text> _pointNumberLabel;

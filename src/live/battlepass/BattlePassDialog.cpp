@@ -79,13 +79,19 @@ void BattlePassDialog::OnFirstFrame() {
     CreateRows();
     SetProgress(pass.GetCurrentAllProgress());
 
-    int focusId = pass.GetCurrentChain(false).Id;
     if (!BattlePass::IsRunning()) {
         Profile().GetBattlePassInfo()._lastCast = false;
         RequestSave();
-        if (const auto waiting = pass.GetNotTakenChainInfos(false); !waiting.empty()) focusId = waiting.front().Id;
+        if (const auto waiting = pass.GetNotTakenChainInfos(false); !waiting.empty()) {
+            _scrollRect->SetVerticalPosition(ScrollPositionOf(waiting.front().Id));
+            return;
+        }
     }
-    _scrollRect->SetVerticalPosition(ScrollPositionOf(focusId));
+    ScrollToCurrentChain();
+}
+
+void BattlePassDialog::ScrollToCurrentChain() {
+    _scrollRect->SetVerticalPosition(ScrollPositionOf(CurrentBattlePass().GetCurrentChain(false).Id));
 }
 
 void BattlePassDialog::OnFrame() {

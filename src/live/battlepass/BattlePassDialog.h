@@ -33,6 +33,8 @@ private:
     [[nodiscard]] BattlePassChain& RowOf(int chainId) const;
     /// The list's position that shows that row.
     [[nodiscard]] float ScrollPositionOf(int chainId) const;
+    /// Jumps to the row of the chain being played for.
+    void ScrollToCurrentChain();
     void SetProgress(int value);
 
     void CheckNeedRecalculateProgress();

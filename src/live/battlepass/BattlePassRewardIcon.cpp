@@ -10,10 +10,16 @@ namespace lake {
 BattlePassRewardIcon* BattlePassRewardIcon::Create(const BattlePassRewardInfo& rewardInfo, Node& parent, float scale) {
     auto* icon = Instantiate<BattlePassRewardIcon>(rewardInfo.PathToIconReward(), parent);
     if (!Utility::myassert(icon != nullptr)) return nullptr;
-    icon->_rewardInfo = rewardInfo;
-    icon->SetAmount(rewardInfo.Count, rewardInfo.Time);
+    icon->SetRewardInfo(rewardInfo);
     icon->GetNode().SetScale(scale);
     return icon;
+}
+
+void BattlePassRewardIcon::SetRewardInfo(const BattlePassRewardInfo& rewardInfo) {
+    _rewardInfo = rewardInfo;
+    // The season's main reward carries its own picture and no count.
+    if (rewardInfo.Type == BattlePassTypeReward::MAIN) return;
+    SetAmount(rewardInfo.Count, rewardInfo.Time);
 }
 
 void BattlePassRewardIcon::StartPlayTakeAnimation(float delay) const {

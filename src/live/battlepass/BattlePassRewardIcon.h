@@ -11,6 +11,8 @@ public:
     /// Asserts and gives null when the reward has no template.
     static BattlePassRewardIcon* Create(const BattlePassRewardInfo& rewardInfo, Node& parent, float scale);
 
+    /// Shows the reward's count, else its time.
+    void SetRewardInfo(const BattlePassRewardInfo& rewardInfo);
     /// A copy of it leaps off after `delay` and vanishes; the icon itself stays.
     void StartPlayTakeAnimation(float delay) const;
 

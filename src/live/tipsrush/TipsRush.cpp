@@ -53,11 +53,15 @@ bool TipsRush::IsRunning() {
 }
 
 void TipsRush::Init() {
-    _chains = BuildTipsRushChains(Event()._sid);
+    InitChains();
     Event()._currentChain = std::clamp(Event()._currentChain, 0, kTipsRushSafeId);
     Event()._currentProgress = std::max(Event()._currentProgress, 0);
     // Winning the safe ends the event. A damaged record that says both would fill the bar for ever.
     if (IsRunning()) Event()._mainRewardAvailable = false;
+}
+
+void TipsRush::InitChains() {
+    _chains = BuildTipsRushChains(Event()._sid);
 }
 
 void TipsRush::CreateTipsRush() {
@@ -72,6 +76,10 @@ void TipsRush::CreateTipsRushAboutDialogAfterCreate(const Callback<bool>& onComp
 
 void TipsRush::CheckNeedRemoveTipsRush() {
     if (IsRunning() || Event()._lastCast || (Icon && Icon->OwesSafe())) return;
+    RemoveTipsRush();
+}
+
+void TipsRush::RemoveTipsRush() {
     StartWait();
     RemoveIcon();
     RequestSave();

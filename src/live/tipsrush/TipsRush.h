@@ -58,6 +58,10 @@ private:
     void CheckCompleted();
     void ChainCompleted();
     void GiveReward(const TipsRushChainInfo& reward);
+    /// The ladder of this event, from its seed.
+    void InitChains();
+    /// Ends the event: the hour of waiting starts over and the icon goes.
+    void RemoveTipsRush();
     void RemoveIcon();
 
     std::vector<TipsRushChainInfo> _chains;

@@ -9,9 +9,15 @@ namespace lake {
 TipsRushRewardIcon* TipsRushRewardIcon::Create(const TipsRushChainInfo& chain, Node& parent) {
     auto* icon = Instantiate<TipsRushRewardIcon>(chain.PathToIconReward(), parent);
     if (!icon) return nullptr;
-    icon->_chainType = chain.Type;
-    icon->SetAmount(chain.Count, chain.Time);
+    icon->SetChainInfo(chain);
     return icon;
+}
+
+void TipsRushRewardIcon::SetChainInfo(const TipsRushChainInfo& chain) {
+    _chainType = chain.Type;
+    // The safe's boosters show themselves when it opens.
+    if (chain.Type == ChainType::SAFE) return;
+    SetAmount(chain.Count, chain.Time);
 }
 
 void TipsRushRewardIcon::Show() const {

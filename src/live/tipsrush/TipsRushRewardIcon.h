@@ -11,6 +11,8 @@ public:
     /// From the chain's template; null when that is missing.
     static TipsRushRewardIcon* Create(const TipsRushChainInfo& chain, Node& parent);
 
+    /// Shows a chain's reward: its count, else its time.
+    void SetChainInfo(const TipsRushChainInfo& chain);
     [[nodiscard]] ChainType GetChainType() const { return _chainType; }
     /// Pops up.
     void Show() const;

@@ -21,7 +21,7 @@ public:
     /// The icon's template.
     static std::string GetIconObj() { return "Prefabs/Interface/IconsForMainMenu/CoinsGeneratorIcon"; }
     /// What an ad adds to a full generator of that amount.
-    static constexpr int BonusFor(int amount) { return amount / 10; }
+    static constexpr int GetCountCoinsReward(int amount) { return amount / 10; }
 
     [[nodiscard]] GeneratorCoinsInfo& Info() const;
     /// Every frame: marks a cycle that has ended, and tells the open dialog.

@@ -100,7 +100,8 @@ void GeneratorCoinsDialog::CreateAdsBottom() {
 void GeneratorCoinsDialog::SetAdsLabels() {
     if (!_adsBottom) return;
     if (_generatorCoins->IsCoinsGenerated()) {
-        _adsBottom->SetOffer(AdsBottom::kBonusText, GeneratorCoins::BonusFor(_generatorCoins->GetCountCoins()));
+        _adsBottom->SetOffer(AdsBottom::kBonusText,
+                             GeneratorCoins::GetCountCoinsReward(_generatorCoins->GetCountCoins()));
         return;
     }
     const std::vector<std::string> lines = Utility::SplitLines(GameText(kTimeCutTextId));
@@ -123,7 +124,7 @@ Callback<> GeneratorCoinsDialog::MakeAdsReward() {
             generator->SmoothlyReduceActiveTime(
                 -kTimeCut, dialog ? Callback<>(*dialog, [dialog] { dialog->ResumeTaps(); }) : Callback<>());
         } else if (!generator->WasShownAds()) {
-            generator->AddCoinsForShowAds(GeneratorCoins::BonusFor(generator->GetCountCoins()));
+            generator->AddCoinsForShowAds(GeneratorCoins::GetCountCoinsReward(generator->GetCountCoins()));
             generator->ShowAds();
             if (dialog) dialog->ShowBonus();
         }
@@ -153,7 +154,7 @@ void GeneratorCoinsDialog::ResumeTaps() {
 void GeneratorCoinsDialog::Take() {
     const bool isBonusOpen = !_generatorCoins->WasShownAds();
     const int coins = _generatorCoins->GiveAwayGeneratedCoins();
-    if (isBonusOpen) *_lateBonus = GeneratorCoins::BonusFor(coins);
+    if (isBonusOpen) *_lateBonus = GeneratorCoins::GetCountCoinsReward(coins);
     HideDialog(true);
 }
 

@@ -188,6 +188,8 @@ private:
     [[nodiscard]] bool IsTipsRushIconIdle() const;
     /// The tips, or else the keys.
     void TryStartFlyingEventItem();
+    void StartFlyProgressToTipsRushIcon();
+    void StartFlyProgressToBattlePassIcon();
 
     std::shared_ptr<GeneratorCoins> _generatorCoins;
     std::shared_ptr<TipsRush> _tipsRush;
@@ -311,6 +313,8 @@ private:
     void StartFlyStarToTournament();
     void OnBuildParticleArrived(Node& particle, bool isFirst);
     [[nodiscard]] Flight FlightToCoinCounter();
+    /// A reward or a build particle is still in the air.
+    [[nodiscard]] bool CheckFlyingItem() const;
     void CheckAllItemsFlyingCompleted();
 
     int _countItemsWillBeFlying = 0;

@@ -83,13 +83,21 @@ bool MenuBoard::IsTipsRushIconIdle() const {
 }
 
 void MenuBoard::TryStartFlyingEventItem() {
-    TipsRushIcon* tips = _tipsRush->Icon.Get();
-    BattlePassIcon* pass = _battlePass->BattlePassIcon.Get();
-    if (std::exchange(_tipsRush->NeedMoneyFlyAction, false) && tips) {
-        StartFlyingItem("Prefabs/Interface/fly_tips", FlightTo(*tips, [tips] { tips->FlightItemIsCompleted(); }));
-    } else if (std::exchange(_battlePass->NeedPreogressFlyAction, false) && pass) {
-        StartFlyingItem("Prefabs/Interface/fly_battle_pass", FlightTo(*pass, [pass] { pass->OnUpdate(true); }));
+    if (std::exchange(_tipsRush->NeedMoneyFlyAction, false) && _tipsRush->Icon) {
+        StartFlyProgressToTipsRushIcon();
+    } else if (std::exchange(_battlePass->NeedPreogressFlyAction, false) && _battlePass->BattlePassIcon) {
+        StartFlyProgressToBattlePassIcon();
     }
+}
+
+void MenuBoard::StartFlyProgressToTipsRushIcon() {
+    TipsRushIcon* tips = _tipsRush->Icon.Get();
+    StartFlyingItem("Prefabs/Interface/fly_tips", FlightTo(*tips, [tips] { tips->FlightItemIsCompleted(); }));
+}
+
+void MenuBoard::StartFlyProgressToBattlePassIcon() {
+    BattlePassIcon* pass = _battlePass->BattlePassIcon.Get();
+    StartFlyingItem("Prefabs/Interface/fly_battle_pass", FlightTo(*pass, [pass] { pass->OnUpdate(true); }));
 }
 
 }  // namespace lake

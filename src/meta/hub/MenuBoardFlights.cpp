@@ -126,8 +126,12 @@ void MenuBoard::StartFlyingItem(std::string_view templatePath, Flight flight) {
     DelayedCall(*this, flight.delay * kNextRewardShare, [this] { TryStartFlyingItem(); });
 }
 
+bool MenuBoard::CheckFlyingItem() const {
+    return _countItemsInAir > 0 || _countflyParticlesAfterBuild > 0;
+}
+
 void MenuBoard::CheckAllItemsFlyingCompleted() {
-    if (_countItemsInAir > 0 || _countflyParticlesAfterBuild > 0) return;
+    if (CheckFlyingItem()) return;
     SetBuildButtonVisual();
     // Each of these ends with the HUD's return, and what is due comes then.
     if (!IsEnabled() || _movingToNextLocation || _dialogCompletedWillBeShown) return;

@@ -62,16 +62,30 @@ void OptionsScreen::InitToggles() {
 
 void OptionsScreen::InitButtons() {
     m_supportButton->OnClick(*this, OnOpenSupport);
-    m_privacyPolicyButton->OnClick(*this, [] { OpenUrl(Links::Load().PrivacyPolicy); });
-    m_moreGamesDialogButton->OnClick(*this, [] { Dialogs().StartDialog(DialogType::MoreGames); });
-    m_cheatDialogButton->OnClick(*this, [] { Dialogs().StartDialog(DialogType::Cheater); });
+    m_privacyPolicyButton->OnClick(*this, [this] { OnPrivacyPolicy(); });
+    m_moreGamesDialogButton->OnClick(*this, [this] { OnOpenMoreGamesDialog(); });
+    m_cheatDialogButton->OnClick(*this, [this] { OpenCheatDialog(); });
+}
+
+void OptionsScreen::OnPrivacyPolicy() {
+    OpenUrl(Links::Load().PrivacyPolicy);
+}
+
+void OptionsScreen::OnOpenMoreGamesDialog() {
+    Dialogs().StartDialog(DialogType::MoreGames, kOpenDelay);
+}
+
+void OptionsScreen::OpenCheatDialog() {
+    Dialogs().StartDialog(DialogType::Cheater, kOpenDelay);
 }
 
 void OptionsScreen::InitUserName() {
     _nameUserInput->GetNode().Parent()->SetActive(TournamentController::IsEnable());
-    _nameUserInput->EditEnded.Add(*this, [](const std::string& name) {
-        if (!name.empty()) Tournaments()->ChangeUserName(name);
-    });
+    _nameUserInput->EditEnded.Add(*this, [this](const std::string& name) { OnEndEditInputName(name); });
+}
+
+void OptionsScreen::OnEndEditInputName(const std::string& name) {
+    if (!name.empty()) Tournaments()->ChangeUserName(name);
 }
 
 void OptionsScreen::SetStateToggles() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "meta/carousel/BaseScreen.h"
 
 namespace lake {
@@ -23,6 +25,10 @@ private:
     void InitToggles();
     void InitButtons();
     void InitUserName();
+    void OnEndEditInputName(const std::string& name);
+    void OnPrivacyPolicy();
+    void OnOpenMoreGamesDialog();
+    void OpenCheatDialog();
     void SetStateToggles();
     void SetStateCheat();
 

@@ -48,8 +48,14 @@ std::optional<float> ReadSeconds(const std::filesystem::path& path) {
     const auto size = static_cast<std::streamsize>(head.size());
     file.seekg(-size, std::ios::end).read(tail.data(), size).seekg(0).read(head.data(), size);
 
-    const std::uint64_t rate = NumberAfter(head, head.find("\1vorbis"), 12, 4);
-    const std::uint64_t samples = NumberAfter(tail, tail.rfind("OggS"), 6, 8);
+    // The rate follows the identification header's mark, its version and its channel count; the last page's
+    // granule position, which counts the samples, follows the page's mark, its version and its flags.
+    constexpr std::size_t kRateOffset = 12;
+    constexpr std::size_t kRateSize = 4;
+    constexpr std::size_t kGranuleOffset = 6;
+    constexpr std::size_t kGranuleSize = 8;
+    const std::uint64_t rate = NumberAfter(head, head.find("\1vorbis"), kRateOffset, kRateSize);
+    const std::uint64_t samples = NumberAfter(tail, tail.rfind("OggS"), kGranuleOffset, kGranuleSize);
     if (rate == 0 || samples == 0) return std::nullopt;
     return static_cast<float>(samples) / static_cast<float>(rate);
 }

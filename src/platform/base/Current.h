@@ -2,7 +2,7 @@
 
 namespace lake {
 
-/// Makes the one living instance of a platform system reachable from anywhere. The engine owns them all, so
+/// Makes the one living _instance of a platform system reachable from anywhere. The engine owns them all, so
 /// shutting it down leaves no static behind.
 template <class T>
 class Current {
@@ -10,15 +10,15 @@ public:
     Current(const Current&) = delete;
     Current& operator=(const Current&) = delete;
 
-    static T& Get() { return static_cast<T&>(*instance); }
-    static bool Exists() { return instance != nullptr; }
+    static T& Get() { return static_cast<T&>(*_instance); }
+    static bool Exists() { return _instance != nullptr; }
 
 protected:
-    Current() { instance = this; }
-    ~Current() { instance = nullptr; }
+    Current() { _instance = this; }
+    ~Current() { _instance = nullptr; }
 
 private:
-    static inline Current* instance = nullptr;
+    static inline Current* _instance = nullptr;
 };
 
 }  // namespace lake

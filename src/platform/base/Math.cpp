@@ -9,7 +9,7 @@ namespace lake {
 namespace {
 
 float Determinant(const Transform& t) {
-    return t.xAxis.x * t.yAxis.y - t.xAxis.y * t.yAxis.x;
+    return Cross(t.xAxis, t.yAxis);
 }
 
 }  // namespace

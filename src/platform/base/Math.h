@@ -64,6 +64,11 @@ constexpr Color Lerp(Color from, Color to, float t) {
     return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
 }
 
+/// Positive when `b` turns counter-clockwise from `a`; twice the area of the triangle that they span.
+constexpr float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
 /// Where `value` lies between `from` and `to`, clamped to 0..1.
 float InverseLerp(float from, float to, float value);
 /// Positive angles turn +x toward +y.

@@ -1,10 +1,6 @@
 #include "platform/base/Object.h"
 
 #include <cstdlib>
-#include <memory>
-#include <typeinfo>
-
-#include <cxxabi.h>
 
 #include "platform/base/Log.h"
 
@@ -22,15 +18,6 @@ void detail::FailOnEmptyRef() {
 Object::~Object() {
     EndLife();
     detail::Release(_token);
-}
-
-std::string Object::TypeName() const {
-    const char* mangled = typeid(*this).name();
-    const std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
-                                                               &std::free);
-    const std::string name = readable ? readable.get() : mangled;
-    const std::size_t colon = name.rfind(':');
-    return colon == std::string::npos ? name : name.substr(colon + 1);
 }
 
 }  // namespace lake

@@ -2,7 +2,6 @@
 
 #include <concepts>
 #include <cstddef>
-#include <string>
 #include <utility>
 
 namespace lake {
@@ -29,8 +28,6 @@ public:
     virtual ~Object();
 
     [[nodiscard]] bool IsAlive() const { return _token->alive; }
-    /// The class's name without its namespace.
-    [[nodiscard]] std::string TypeName() const;
 
 protected:
     /// Empties every handle now, though the memory stays a little longer.

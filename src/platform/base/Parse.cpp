@@ -19,6 +19,14 @@ bool ParseWhole(std::string_view text, T& out, Options... options) {
     return true;
 }
 
+template <class T>
+bool ParseFinite(std::string_view text, T& out) {
+    T value = 0;
+    if (!ParseWhole(text, value) || !std::isfinite(value)) return false;
+    out = value;
+    return true;
+}
+
 /// Exactly `count` numbers, or one that stands for all of them.
 std::optional<std::vector<float>> ParseNumbers(std::string_view text, std::size_t count) {
     std::vector<float> numbers;
@@ -40,10 +48,11 @@ bool Parse(std::string_view text, int& out) {
 }
 
 bool Parse(std::string_view text, float& out) {
-    float value = 0;
-    if (!ParseWhole(text, value) || !std::isfinite(value)) return false;
-    out = value;
-    return true;
+    return ParseFinite(text, out);
+}
+
+bool Parse(std::string_view text, double& out) {
+    return ParseFinite(text, out);
 }
 
 bool Parse(std::string_view text, std::string& out) {

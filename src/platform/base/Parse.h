@@ -13,6 +13,7 @@ namespace lake {
 bool Parse(std::string_view text, bool& out);
 bool Parse(std::string_view text, int& out);
 bool Parse(std::string_view text, float& out);
+bool Parse(std::string_view text, double& out);
 bool Parse(std::string_view text, std::string& out);
 /// "x y", or one number for both.
 bool Parse(std::string_view text, Vec2& out);

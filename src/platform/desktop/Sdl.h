@@ -8,6 +8,7 @@
 
 namespace lake {
 
+/// Frees each kind of SDL object by its own call, for `SdlPtr`.
 struct SdlFree {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
     void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }

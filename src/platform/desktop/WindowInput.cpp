@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <SDL_events.h>
+
 #include "platform/scene/Screen.h"
 
 namespace lake {

@@ -2,10 +2,11 @@
 
 #include <optional>
 
-#include <SDL_events.h>
-
 #include "platform/base/Math.h"
 #include "platform/input/Input.h"
+
+union SDL_Event;
+struct SDL_TouchFingerEvent;
 
 namespace lake {
 

@@ -10,9 +10,8 @@ namespace lake {
 
 namespace {
 
-float Cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
+/// Lets boxes that only share an edge pass the quick test in spite of rounding.
+constexpr float kEdgeSlack = 0.01f;
 
 /// Whether one of the sides of `a` has all of `b` beyond it.
 bool HasSeparatingSide(const Quad& a, const Quad& b) {
@@ -52,7 +51,7 @@ bool SweptCircleMeets(const Quad& quad, Vec2 from, Vec2 to, float radius) {
 bool QuadsTouch(const Quad& a, const Quad& b) {
     // Most pairs lie far apart; this also decides for boxes that have shrunk to a point and have no sides.
     const float reach = glm::distance(a[0], a[2]) + glm::distance(b[0], b[2]);
-    if (glm::distance(a[0] + a[2], b[0] + b[2]) > reach + 0.01f) return false;
+    if (glm::distance(a[0] + a[2], b[0] + b[2]) > reach + kEdgeSlack) return false;
     return !HasSeparatingSide(a, b) && !HasSeparatingSide(b, a);
 }
 

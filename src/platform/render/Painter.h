@@ -5,7 +5,6 @@
 
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/atlas/Sprite.h"
-#include "platform/text/Glyph.h"
 
 namespace lake {
 
@@ -13,6 +12,7 @@ class Batcher;
 class Coverage;
 class GlyphAtlas;
 class TextureCache;
+struct Glyph;
 struct ResidentTexture;
 
 struct Brush {

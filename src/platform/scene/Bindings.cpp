@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/render/atlas/Sprite.h"
 #include "platform/scene/TemplateElement.h"
 #include "platform/scene/Templates.h"
 

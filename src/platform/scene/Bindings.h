@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,12 +10,11 @@
 #include <vector>
 
 #include "platform/base/Parse.h"
-#include "platform/render/atlas/Sprite.h"
 #include "platform/scene/Node.h"
-#include "platform/tween/Ease.h"
 
 namespace lake {
 
+struct Sprite;
 struct TemplateElement;
 
 /// Fills a component's fields from its element in a template. A field's attribute is its name without the leading
@@ -53,8 +53,8 @@ public:
         const std::string* text = Attribute(name);
         if (text && !Parse(*text, field)) Fail(name, "can't be \"" + *text + "\"");
     }
-    void Value(std::string_view name, SpriteRef& field);
-    void Value(std::string_view name, std::vector<SpriteRef>& field);
+    void Value(std::string_view name, std::shared_ptr<const Sprite>& field);
+    void Value(std::string_view name, std::vector<std::shared_ptr<const Sprite>>& field);
     /// The resource path of another template, which must exist.
     void TemplatePath(std::string_view name, std::string& field);
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/render/atlas/Sprite.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Bindings.h"
 #include "platform/scene/TemplateElement.h"

@@ -36,8 +36,7 @@ void World::BeginFrame(float seconds) {
 
     if (_sceneToLoad.empty()) return;
     for (Node* node : _sceneRoot->Children()) node->DestroyImmediately();
-    _sceneName = std::exchange(_sceneToLoad, {});
-    Instantiate("Scenes/" + _sceneName, *_sceneRoot);
+    Instantiate("Scenes/" + std::exchange(_sceneToLoad, {}), *_sceneRoot);
 }
 
 void World::RunFixedSteps() {

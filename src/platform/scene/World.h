@@ -23,7 +23,6 @@ public:
     [[nodiscard]] Node& SceneRoot() const { return *_sceneRoot; }
     /// Replaces the scene by the template "Scenes/<name>" at the start of the next frame.
     void LoadScene(std::string name) { _sceneToLoad = std::move(name); }
-    [[nodiscard]] const std::string& SceneName() const { return _sceneName; }
 
     // --- The steps of a frame, in the order in which the engine runs them ---
 
@@ -64,7 +63,6 @@ private:
 
     std::unique_ptr<Node> _root;
     Ref<Node> _sceneRoot;
-    std::string _sceneName;
     std::string _sceneToLoad;
     float _fixedTimeLeft = 0;
 

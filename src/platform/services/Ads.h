@@ -31,6 +31,7 @@ public:
     virtual void Show() = 0;
 };
 
+/// The primary network, which makes one `PrimaryAd` for each showing of an ad unit.
 class PrimaryAdNetwork {
 public:
     virtual ~PrimaryAdNetwork() = default;
@@ -93,6 +94,7 @@ public:
 /// card closes. Only the first call counts, and dropping `finished` uncalled counts as closing early.
 using AdPresenter = std::function<void(AdKind kind, std::function<void(bool watched)> finished)>;
 
+/// The three networks as one service, which hands on their events when polled.
 class AdNetworks {
 public:
     virtual ~AdNetworks() = default;

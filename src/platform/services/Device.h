@@ -6,6 +6,7 @@
 
 namespace lake {
 
+/// What the game knows of the device it runs on.
 struct DeviceInfo {
     /// In lower case, such as "en" or "ja".
     std::string language;
@@ -18,6 +19,7 @@ struct DeviceInfo {
     std::string applicationVersion;
 };
 
+/// The device's buzzer, where it has one.
 class Haptics {
 public:
     virtual ~Haptics() = default;
@@ -26,6 +28,7 @@ public:
     virtual void SelectionTick() = 0;
 };
 
+/// Opens links outside the game.
 class UrlOpener {
 public:
     virtual ~UrlOpener() = default;

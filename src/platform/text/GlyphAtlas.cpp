@@ -11,19 +11,22 @@ namespace {
 constexpr int kPageSide = 1024;
 constexpr int kShelfStep = 8;
 constexpr std::size_t kSparePages = 1;
+/// Sizes and outlines are kept to this many steps a pixel, so that near sizes share their pictures.
+constexpr float kStepsPerPixel = 8;
 
-long InEighths(float pixels) {
-    return std::lrint(pixels * 8);
+long InSteps(float pixels) {
+    return std::lrint(pixels * kStepsPerPixel);
 }
 
 }  // namespace
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(Glyph glyph, const GlyphRaster& raster) {
-    const long size = InEighths(raster.fontSize);
-    const long outline = InEighths(raster.outlineWidth);
-    const auto [found, isNew] = _entries.try_emplace({glyph, size, outline, InEighths(raster.shift)});
+    const long size = InSteps(raster.fontSize);
+    const long outline = InSteps(raster.outlineWidth);
+    const auto [found, isNew] = _entries.try_emplace({glyph, size, outline, InSteps(raster.shift)});
     if (isNew)
-        found->second = Add(glyph, {static_cast<float>(size) / 8, static_cast<float>(outline) / 8, raster.shift});
+        found->second = Add(glyph, {static_cast<float>(size) / kStepsPerPixel,
+                                    static_cast<float>(outline) / kStepsPerPixel, raster.shift});
     return found->second;
 }
 

@@ -88,10 +88,6 @@ Tween TweenMove(Node& node, Vec2 to, float time) {
     return DriveNode(node, to, time, &Node::Position, &Node::SetPosition);
 }
 
-Tween TweenMoveX(Node& node, float to, float time) {
-    return DriveAxis(node, to, time, 0, &Node::Position, &Node::SetGlobalX);
-}
-
 Tween TweenMoveY(Node& node, float to, float time) {
     return DriveAxis(node, to, time, 1, &Node::Position, &Node::SetGlobalY);
 }
@@ -113,10 +109,6 @@ Tween TweenMoveLocalX(Node& node, float to, float time) {
 
 Tween TweenMoveLocalY(Node& node, float to, float time) {
     return DriveAxis(node, to, time, 1, &Node::LocalPosition, &Node::SetLocalY);
-}
-
-Tween TweenAnchoredPosition(Node& node, Vec2 to, float time) {
-    return DriveNode(node, to, time, &Node::AnchoredPosition, &Node::SetAnchoredPosition);
 }
 
 Tween TweenScale(Node& node, Vec2 to, float time) {

@@ -56,14 +56,12 @@ Tween TweenValue(const Object& owner, float from, float to, float time, std::fun
 
 /// These move in the world...
 Tween TweenMove(Node& node, Vec2 to, float time);
-Tween TweenMoveX(Node& node, float to, float time);
 Tween TweenMoveY(Node& node, float to, float time);
 Tween TweenAlongPath(Node& node, const BezierPath& path, float time);
 /// ...and these in the parent's space.
 Tween TweenMoveLocal(Node& node, Vec2 to, float time);
 Tween TweenMoveLocalX(Node& node, float to, float time);
 Tween TweenMoveLocalY(Node& node, float to, float time);
-Tween TweenAnchoredPosition(Node& node, Vec2 to, float time);
 
 Tween TweenScale(Node& node, Vec2 to, float time);
 Tween TweenScale(Node& node, float to, float time);

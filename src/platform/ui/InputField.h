@@ -22,7 +22,6 @@ public:
     /// Tells the `Changed` listeners when that changes it.
     void SetText(const std::string& text);
 
-    [[nodiscard]] bool IsEditing() const { return _editing; }
     void BeginEditing();
     void EndEditing();
 

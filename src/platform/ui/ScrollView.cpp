@@ -19,6 +19,8 @@ constexpr float kSpringRate = 14;
 constexpr float kOverpull = 0.35f;
 constexpr float kRestSpeed = 5;
 constexpr float kWheelStep = 140;
+/// How quickly, per second, the speed of a dragged list follows the finger's.
+constexpr float kDragSpeedRate = 20;
 
 }  // namespace
 
@@ -65,7 +67,7 @@ void ScrollView::OnLateFrame() {
     const float seconds = Time::UnscaledDelta();
     if (seconds <= 0) return;
     if (_dragging) {
-        _velocity = Lerp(_velocity, (Offset() - _lastOffset) / seconds, std::min(seconds * 20, 1.f));
+        _velocity = Lerp(_velocity, (Offset() - _lastOffset) / seconds, std::min(seconds * kDragSpeedRate, 1.f));
         _lastOffset = Offset();
     } else {
         Coast(seconds);
@@ -90,7 +92,6 @@ void ScrollView::SetOffset(float offset) {
     const float shift = offset - Offset();
     if (!_content || shift == 0) return;
     _content->SetLocalY(_content->LocalPosition().y + shift);
-    Scrolled.Emit();
 }
 
 void ScrollView::Coast(float seconds) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/base/Callback.h"
 #include "platform/ui/PointerHandler.h"
 
 namespace lake {
@@ -9,7 +8,6 @@ namespace lake {
 /// A `Mask` on the same node cuts off what lies outside.
 class ScrollView final : public PointerHandler {
 public:
-    Signal<> Scrolled;
     /// Cleared by a handler that takes the drags itself and passes on those that it doesn't want.
     bool DragsItself = true;
 

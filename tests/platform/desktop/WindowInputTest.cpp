@@ -1,3 +1,5 @@
+#include <SDL_events.h>
+
 #include "platform/desktop/WindowInput.h"
 #include "support/EngineTest.h"
 

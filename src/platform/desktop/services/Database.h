@@ -13,6 +13,7 @@ struct sqlite3;
 
 namespace lake {
 
+/// A failed SQLite call, which tells whether the file itself is at fault.
 class DatabaseError final : public std::runtime_error {
 public:
     DatabaseError(const std::string& message, bool damaged) : runtime_error(message), _damaged(damaged) {}

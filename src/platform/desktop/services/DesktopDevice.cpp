@@ -121,7 +121,7 @@ std::unique_ptr<DataFolder> MakeDataFolder(std::string path) {
 
 void QuietUrlOpener::Open(const std::string& url) {
     LogInfo("Would open " + url);
-    opened.push_back(url);
+    Opened.push_back(url);
 }
 
 }  // namespace lake

@@ -21,9 +21,9 @@ std::unique_ptr<DataFolder> MakeDataFolder(std::string path);
 /// Counts the ticks instead.
 class QuietHaptics final : public Haptics {
 public:
-    void SelectionTick() override { ++ticks; }
+    void SelectionTick() override { ++Ticks; }
 
-    int ticks = 0;
+    int Ticks = 0;
 };
 
 /// Lists the links instead.
@@ -31,7 +31,7 @@ class QuietUrlOpener final : public UrlOpener {
 public:
     void Open(const std::string& url) override;
 
-    std::vector<std::string> opened;
+    std::vector<std::string> Opened;
 };
 
 }  // namespace lake
