@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "live/EventsTest.h"
 #include "live/tipsrush/TipsRush.h"
 #include "live/tipsrush/TipsRushIcon.h"

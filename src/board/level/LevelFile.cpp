@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "board/cards/CardNames.h"
 #include "core/util/Utility.h"
 #include "platform/base/Xml.h"
