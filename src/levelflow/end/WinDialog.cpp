@@ -47,8 +47,6 @@ constexpr float kAdsBottomDelay = 0.5f;
 /// The stage name dips by this much while its text changes.
 constexpr float kStageNameDip = -0.3f;
 constexpr float kStageNameDipTime = 0.1f;
-/// The ad's coin grows on its way to the counter.
-constexpr float kAdCoinEndScale = 1.2f;
 /// Without event blocks the backs lose one empty row, less this margin.
 constexpr float kEmptyRowMargin = 20;
 
@@ -280,7 +278,7 @@ void WinDialog::FlyRewardForViewingAds(int bonus) {
         BlockRaycasts(false);
         _adsBottom->SlideOut();
     };
-    _adsBottom->StartFlyCoins(_coinObj->Position(), kAdCoinEndScale, {*this, onLanded});
+    _adsBottom->StartFlyCoins(_coinObj->Position(), AdsBottom::kDialogCoinScale, {*this, onLanded});
 }
 
 void WinDialog::OnContinue() {

@@ -23,7 +23,6 @@ constexpr float kTimeCut = kTimeCutMinutes * 60;
 constexpr float kAdsBottomDelay = 0.5f;
 constexpr float kGrowTime = 0.4f;
 constexpr float kButtonPopTime = 0.2f;
-constexpr float kBonusCoinScale = 1.2f;
 constexpr float kBonusCountTime = 0.5f;
 
 }  // namespace
@@ -142,7 +141,7 @@ void GeneratorCoinsDialog::ShowBonus() {
         ResumeTaps();
         HideAdsBottom();
     };
-    _adsBottom->StartFlyCoins(_coinObj->Position(), kBonusCoinScale, {*this, onLanded});
+    _adsBottom->StartFlyCoins(_coinObj->Position(), AdsBottom::kDialogCoinScale, {*this, onLanded});
 }
 
 void GeneratorCoinsDialog::ResumeTaps() {
