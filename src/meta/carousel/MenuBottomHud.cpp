@@ -43,7 +43,7 @@ void MenuBottomHud::OnMenuButtonClick(int id) {
     if (!m_scrollScreen->Enable() || m_scrollScreen->ChangeScreenByButton() || !Scenes().IsUnfadeScene) return;
     if (id == m_activeButton) return;
     SetSelectButton(id);
-    m_scrollScreen->ChangeScreen(id, true, true);
+    m_scrollScreen->ChangeScreen(id, {.needTween = true, .changeScreenByButton = true});
 }
 
 void MenuBottomHud::ShowActiveButton(bool needTween) {
