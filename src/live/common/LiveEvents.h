@@ -31,6 +31,11 @@ void ReleaseMenu();
 /// Its two largest units, or the text for an event that is over.
 std::string TimeLeftText(double seconds);
 
+/// A timed reward on an event's ladder: ten minutes, and five more with each step.
+constexpr float TimedRewardSeconds(int step) {
+    return static_cast<float>((10 + 5 * step) * 60);
+}
+
 /// Takes one kind out of a bag that isn't empty. The last one comes only when it is alone.
 template <class Kind>
 Kind DrawFromBag(std::vector<Kind>& bag, Random& random) {
