@@ -22,7 +22,6 @@ namespace {
 
 /// The header and the flying key lie above the rows' hints, which lie one above the dialog.
 constexpr int kHeaderOrder = 2;
-constexpr float kNotchMargin = 60;
 
 constexpr std::string_view kFlyingKeyTemplate = "Prefabs/Interface/fly_battle_pass";
 constexpr float kKeyFlightAngle = -90;
@@ -109,10 +108,7 @@ void BattlePassDialog::SetLockDialog(bool isLocked) {
 }
 
 void BattlePassDialog::ApplySafeArea() {
-    if (Main().SafeAreaHudShift() <= 0) return;
-    const float shift = Main().SafeAreaHudShift() + kNotchMargin;
-    _frame->SetLocalY(_frame->LocalPosition().y - shift / 2);
-    _frame->SetSizeY(_frame->Size().y - shift);
+    LowerTopEdge(*_frame, NotchShift());
 }
 
 void BattlePassDialog::CreateRows() {

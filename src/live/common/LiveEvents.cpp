@@ -6,12 +6,15 @@
 #include "live/tipsrush/TipsRush.h"
 #include "meta/carousel/ScrollScreen.h"
 #include "meta/hub/MenuBoard.h"
+#include "platform/scene/Node.h"
 
 namespace lake {
 
 namespace {
 
 constexpr float kCloseGapDelay = 0.2f;
+/// What a full-height dialog keeps clear under a notch, beyond the usual shift.
+constexpr float kNotchMargin = 60;
 
 bool IsMenuShown() {
     return Menu() && Menu()->IsEnabled();
@@ -53,6 +56,29 @@ void ReleaseMenu() {
     if (Dialogs().CountDialogs() > 0) return;
     SceneBoard()->SetLayersBlocked(false);
     Carousel()->SetEnable(true, false);
+}
+
+void PopScale(Node& node, Vec2 scale, ScaleChange change) {
+    CancelTweens(node);
+    if (change.time <= 0) {
+        node.SetScale(scale);
+        change.onComplete();
+        return;
+    }
+    TweenScale(node, scale, change.time)
+        .WithEase(scale.x > 0 ? Ease::OutBack : Ease::InBack)
+        .After(change.delay)
+        .OnComplete(std::move(change.onComplete));
+}
+
+float NotchShift() {
+    const float hudShift = Main().SafeAreaHudShift();
+    return hudShift > 0 ? hudShift + kNotchMargin : 0;
+}
+
+void LowerTopEdge(Node& node, float shift) {
+    node.SetLocalY(node.LocalPosition().y - shift / 2);
+    node.SetSizeY(node.Size().y - shift);
 }
 
 std::string TimeLeftText(double seconds) {

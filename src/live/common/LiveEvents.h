@@ -5,12 +5,14 @@
 
 #include "core/dialogs/DialogType.h"
 #include "platform/base/Callback.h"
+#include "platform/base/Math.h"
 #include "platform/base/Random.h"
 
 namespace lake {
 
 class BattlePass;
 class EventIcon;
+class Node;
 class TipsRush;
 
 /// Stands in place of the time of an event that is over.
@@ -27,6 +29,20 @@ void OfferAboutDialog(DialogType type, const Callback<bool>& onCompleted);
 void RemoveIconFromMenu(EventIcon* icon);
 /// Lets the menu answer taps and swipes again after an event's flights, unless a dialog now holds it.
 void ReleaseMenu();
+
+/// How a node changes its scale: at once without a time.
+struct ScaleChange {
+    float time = 0;
+    float delay = 0;
+    Callback<> onComplete;
+};
+/// Brings the node to `scale`: it overshoots as it grows and winds up before it shrinks.
+void PopScale(Node& node, Vec2 scale, ScaleChange change = {});
+
+/// How far an event's full-height dialog gives way to a notch: the usual shift and a margin, or 0 without a notch.
+float NotchShift();
+/// Brings the node's top edge down by `shift` and leaves its bottom edge where it was.
+void LowerTopEdge(Node& node, float shift);
 
 /// Its two largest units, or the text for an event that is over.
 std::string TimeLeftText(double seconds);
