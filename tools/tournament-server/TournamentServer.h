@@ -17,7 +17,7 @@ struct TournamentServerOptions {
     int port = 0;
     /// Of one tournament, in seconds.
     int length = 24 * 60 * 60;
-    /// House players in every tournament, up to 15.
+    /// House players in every tournament, up to `kHouseRivals`.
     int rivals = 0;
     /// Unix seconds, asked on the server's threads. Empty for the system's clock.
     std::function<int64_t()> clock;
