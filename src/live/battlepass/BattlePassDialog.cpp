@@ -205,9 +205,7 @@ void BattlePassDialog::CheckNeedCollectAvailableRewards() {
     SetLockDialog(true);
     BattlePass::CheckNeedTakeRemainingRewards();
 
-    TweenValue(*this, _scrollRect->VerticalPosition(), ScrollPositionOf(waiting.front().Id), kScrollTime,
-               [this](float position) { _scrollRect->SetVerticalPosition(position); })
-        .WithEase(Ease::OutBack);
+    ScrollSmoothly(*this, *_scrollRect, ScrollPositionOf(waiting.front().Id), kScrollTime);
     float delay = kScrollTime;
     for (const BattlePassChainInfo& chain : waiting) {
         DelayedCall(*this, delay, [this, id = chain.Id] { RowOf(id).PlayActionTakeAllRewards(); });

@@ -7,6 +7,7 @@
 #include "meta/carousel/ScrollScreen.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/ScrollView.h"
 
 namespace lake {
 
@@ -69,6 +70,13 @@ void PopScale(Node& node, Vec2 scale, ScaleChange change) {
         .WithEase(scale.x > 0 ? Ease::OutBack : Ease::InBack)
         .After(change.delay)
         .OnComplete(std::move(change.onComplete));
+}
+
+Tween ScrollSmoothly(const Object& owner, ScrollView& list, float position, float time) {
+    const Ref<ScrollView> scrolled(list);
+    return TweenValue(owner, list.VerticalPosition(), position, time,
+                      [scrolled](float value) { scrolled->SetVerticalPosition(value); })
+        .WithEase(Ease::OutBack);
 }
 
 float NotchShift() {

@@ -7,12 +7,14 @@
 #include "platform/base/Callback.h"
 #include "platform/base/Math.h"
 #include "platform/base/Random.h"
+#include "platform/tween/Tween.h"
 
 namespace lake {
 
 class BattlePass;
 class EventIcon;
 class Node;
+class ScrollView;
 class TipsRush;
 
 /// Stands in place of the time of an event that is over.
@@ -38,6 +40,9 @@ struct ScaleChange {
 };
 /// Brings the node to `scale`: it overshoots as it grows and winds up before it shrinks.
 void PopScale(Node& node, Vec2 scale, ScaleChange change = {});
+
+/// Slides an event's list to `position`, 1 being its top, with a little overshoot. `owner` holds the slide.
+Tween ScrollSmoothly(const Object& owner, ScrollView& list, float position, float time);
 
 /// How far an event's full-height dialog gives way to a notch: the usual shift and a margin, or 0 without a notch.
 float NotchShift();

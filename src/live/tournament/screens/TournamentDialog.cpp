@@ -106,11 +106,8 @@ void TournamentDialog::UpdateUserName(const std::string& name) {
 void TournamentDialog::ScrollToPlayerObject(const TournamentPlayerObject& row) {
     const auto lastIndex = static_cast<float>(_tournamentPlayerObjects.size()) - 1;
     const float target = 1 - static_cast<float>(row.GetNode().SiblingIndex()) / std::max(lastIndex, 1.f);
-    const auto scroll = [this](float position) { _scrollView->SetVerticalPosition(position); };
     BlockRaycasts(true);
-    TweenValue(*this, _scrollView->VerticalPosition(), target, kScrollTime, scroll)
-        .WithEase(Ease::OutBack)
-        .OnComplete(*this, [this] { BlockRaycasts(false); });
+    ScrollSmoothly(*this, *_scrollView, target, kScrollTime).OnComplete(*this, [this] { BlockRaycasts(false); });
 }
 
 // --- The dialogs above it ---
