@@ -8,12 +8,16 @@
 #include "meta/hub/MenuBoard.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 
 namespace {
 
 constexpr float kCloseGapDelay = 0.2f;
+constexpr float kIconFadeTime = 0.3f;
+constexpr float kIconPulse = 0.05f;
+constexpr float kIconPulseTime = 0.2f;
 /// What a full-height dialog keeps clear under a notch, beyond the usual shift.
 constexpr float kNotchMargin = 60;
 
@@ -51,6 +55,18 @@ void RemoveIconFromMenu(EventIcon* icon) {
     } else {
         icon->RemoveIcon(false);
     }
+}
+
+void FadeInAndPulse(Component& icon, Group& group, float delay, std::function<void()> onShown) {
+    TweenAlpha(group, 1, kIconFadeTime).After(delay).OnComplete(icon, [&icon, onShown = std::move(onShown)] {
+        if (onShown) onShown();
+        Utility::StartScaleAnimation(icon.GetNode(), kIconPulse, kIconPulseTime);
+    });
+}
+
+void FadeAndShrinkAway(Component& icon, Group& group, std::function<void()> onGone) {
+    TweenAlpha(group, 0, kIconFadeTime);
+    TweenScale(icon.GetNode(), 0, kIconFadeTime).WithEase(Ease::InBack).OnComplete(icon, std::move(onGone));
 }
 
 void ReleaseMenu() {

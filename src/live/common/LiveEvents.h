@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@
 namespace lake {
 
 class BattlePass;
+class Component;
 class EventIcon;
+class Group;
 class Node;
 class ScrollView;
 class TipsRush;
@@ -29,6 +32,10 @@ TipsRush& CurrentTipsRush();
 void OfferAboutDialog(DialogType type, const Callback<bool>& onCompleted);
 /// Takes an event's icon off the menu: smoothly when the player can see it. Null is fine.
 void RemoveIconFromMenu(EventIcon* icon);
+/// A menu icon's entrance: its group fades in after `delay`, then the icon pulses once, just after `onShown`.
+void FadeInAndPulse(Component& icon, Group& group, float delay, std::function<void()> onShown = {});
+/// A menu icon's exit: its group fades out while the icon shrinks away, and then `onGone` runs.
+void FadeAndShrinkAway(Component& icon, Group& group, std::function<void()> onGone);
 /// Lets the menu answer taps and swipes again after an event's flights, unless a dialog now holds it.
 void ReleaseMenu();
 
