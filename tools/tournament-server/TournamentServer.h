@@ -10,6 +10,7 @@ namespace lake {
 /// As many house players as a sound tournament of a small server holds.
 inline constexpr int kHouseRivals = 15;
 
+/// Where the server keeps its data, where it listens, and how its tournaments run.
 struct TournamentServerOptions {
     std::string dataFolder;
     std::string host = "127.0.0.1";
