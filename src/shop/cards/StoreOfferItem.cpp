@@ -27,7 +27,6 @@ void StoreOfferItem::Init(const StoreOfferInfo& info) {
 
 void StoreOfferItem::OnBuy() {
     StoreOfferData::GiveOffer(_storeOfferInfo);
-    PlaySound("coins");
     OnBuyAction();
 }
 
