@@ -20,7 +20,7 @@ class Node;
 class ScrollView;
 class TipsRush;
 
-/// Stands in place of the time of an event that is over.
+/// Stands in place of the time of an event or an offer that is over.
 inline constexpr int kTextFinished = 73;
 
 // The menu's models, while the scene "Game" is up.

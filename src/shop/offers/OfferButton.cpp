@@ -8,7 +8,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/layout/Group.h"
-#include "shop/offers/OfferKind.h"
 #include "shop/offers/OffersController.h"
 
 namespace lake {
@@ -34,8 +33,7 @@ void OfferButton::OnCreate() {
 void OfferButton::OnFrame() {
     if (_willBeRemove) return;
     const double timeLeft = CurrentOffer()._remainingActiveTime;
-    _leftTime->SetText(timeLeft > 0 ? Utility::GetTimeShortEntry(static_cast<int>(timeLeft))
-                                    : GameText(kOfferEndedTextId));
+    _leftTime->SetText(timeLeft > 0 ? Utility::GetTimeShortEntry(static_cast<int>(timeLeft)) : GameText(kTextFinished));
 }
 
 void OfferButton::Show() {
