@@ -31,6 +31,8 @@ void CloseGapAmongIcons() {
 
 }  // namespace
 
+// --- The menu ---
+
 BattlePass& CurrentBattlePass() {
     return *Menu()->GetBattlePass();
 }
@@ -57,6 +59,14 @@ void RemoveIconFromMenu(EventIcon* icon) {
     }
 }
 
+void ReleaseMenu() {
+    if (Dialogs().CountDialogs() > 0) return;
+    SceneBoard()->SetLayersBlocked(false);
+    Carousel()->SetEnable(true, false);
+}
+
+// --- Motion ---
+
 void FadeInAndPulse(Component& icon, Group& group, float delay, std::function<void()> onShown) {
     TweenAlpha(group, 1, kIconFadeTime).After(delay).OnComplete(icon, [&icon, onShown = std::move(onShown)] {
         if (onShown) onShown();
@@ -67,12 +77,6 @@ void FadeInAndPulse(Component& icon, Group& group, float delay, std::function<vo
 void FadeAndShrinkAway(Component& icon, Group& group, std::function<void()> onGone) {
     TweenAlpha(group, 0, kIconFadeTime);
     TweenScale(icon.GetNode(), 0, kIconFadeTime).WithEase(Ease::InBack).OnComplete(icon, std::move(onGone));
-}
-
-void ReleaseMenu() {
-    if (Dialogs().CountDialogs() > 0) return;
-    SceneBoard()->SetLayersBlocked(false);
-    Carousel()->SetEnable(true, false);
 }
 
 void PopScale(Node& node, Vec2 scale, ScaleChange change) {
@@ -94,6 +98,8 @@ Tween ScrollSmoothly(const Object& owner, ScrollView& list, float position, floa
                       [scrolled](float value) { scrolled->SetVerticalPosition(value); })
         .WithEase(Ease::OutBack);
 }
+
+// --- Layout and texts ---
 
 float NotchShift() {
     const float hudShift = Main().SafeAreaHudShift();

@@ -23,6 +23,8 @@ class TipsRush;
 /// Stands in place of the time of an event or an offer that is over.
 inline constexpr int kTextFinished = 73;
 
+// --- The menu ---
+
 // The menu's models, while the scene "Game" is up.
 BattlePass& CurrentBattlePass();
 TipsRush& CurrentTipsRush();
@@ -32,12 +34,15 @@ TipsRush& CurrentTipsRush();
 void OfferAboutDialog(DialogType type, const Callback<bool>& onCompleted);
 /// Takes an event's icon off the menu: smoothly when the player can see it. Null is fine.
 void RemoveIconFromMenu(EventIcon* icon);
+/// Lets the menu answer taps and swipes again after an event's flights, unless a dialog now holds it.
+void ReleaseMenu();
+
+// --- Motion ---
+
 /// A menu icon's entrance: its group fades in after `delay`, then the icon pulses once, just after `onShown`.
 void FadeInAndPulse(Component& icon, Group& group, float delay, std::function<void()> onShown = {});
 /// A menu icon's exit: its group fades out while the icon shrinks away, and then `onGone` runs.
 void FadeAndShrinkAway(Component& icon, Group& group, std::function<void()> onGone);
-/// Lets the menu answer taps and swipes again after an event's flights, unless a dialog now holds it.
-void ReleaseMenu();
 
 /// How a node changes its scale: at once without a time.
 struct ScaleChange {
@@ -51,6 +56,8 @@ void PopScale(Node& node, Vec2 scale, ScaleChange change = {});
 /// Slides an event's list to `position`, 1 being its top, with a little overshoot. `owner` holds the slide.
 Tween ScrollSmoothly(const Object& owner, ScrollView& list, float position, float time);
 
+// --- Layout and texts ---
+
 /// How far an event's full-height dialog gives way to a notch: the usual shift and a margin, or 0 without a notch.
 float NotchShift();
 /// Brings the node's top edge down by `shift` and leaves its bottom edge where it was.
@@ -58,6 +65,8 @@ void LowerTopEdge(Node& node, float shift);
 
 /// Its two largest units, or the text for an event that is over.
 std::string TimeLeftText(double seconds);
+
+// --- Ladders ---
 
 /// A timed reward on an event's ladder: ten minutes, and five more with each step.
 constexpr float TimedRewardSeconds(int step) {
