@@ -54,6 +54,19 @@ protected:
         Menu()->SetCoinsCountLabel(false);
         Menu()->ShowHud();
     }
+
+    /// Whether every reward of the safe has reached its place in the reward dialog.
+    static bool SafeHasSpilled() {
+        const Dialog* dialog = Dialogs().GetDialogByType(DialogType::Reward);
+        const Node* last = dialog ? dialog->GetNode().FindDescendant("comboShield") : nullptr;
+        return last && last->LocalPosition() == Vec2();
+    }
+
+    /// Take stands ready as the safe opens, and answers once the rewards have landed.
+    void TakeTheSafe() const {
+        ASSERT_TRUE(WaitUntil(SafeHasSpilled));
+        Tap("TakeButton");
+    }
 };
 
 TEST_F(TipsRushTest, TheFirstEventOpensAtLevel26OnItsOwnLadder) {
@@ -133,13 +146,14 @@ TEST_F(TipsRushTest, TakeCountsOnceAndOnlyAfterTheSafesRewardsHaveLanded) {
     ASSERT_TRUE(WaitForDialog(DialogType::Reward));
     const Ref<Dialog> dialog = Dialogs().GetDialogByType(DialogType::Reward);
     const Ref<Button> take = dialog->GetNode().FindDescendant("TakeButton")->Get<Button>();
+    ASSERT_TRUE(WaitUntil([&] { return take->GetNode().IsActive(); })) << "Take stands ready as the safe opens";
+    EXPECT_FALSE(SafeHasSpilled());
     ASSERT_TRUE(WaitUntil([&] {
-        if (take->GetNode().IsActive()) return true;
+        if (SafeHasSpilled()) return true;
         take->Clicked.Emit();
         return false;
     }));
     EXPECT_FALSE(dialog->OnClose());
-    EXPECT_EQ(dialog->GetNode().FindDescendant("comboShield")->LocalPosition(), Vec2());
     EXPECT_EQ(TextOf("LabelCoinsCount"), "0");
 
     Tap("TakeButton");
@@ -160,7 +174,7 @@ TEST_F(TipsRushTest, ASafeWonUnderADialogIsPresentedWhenThatHasClosed) {
     EXPECT_FALSE(Dialogs().GetDialogByType(DialogType::Reward));
 
     Tap("ButtonClose");
-    Tap("TakeButton");
+    TakeTheSafe();
     ExpectMenuAnswers();
     EXPECT_EQ(Owned().coins, kSafe.coins);
 }
@@ -174,7 +188,7 @@ TEST_F(TipsRushTest, ASafeWaitsWhileTheHudIsAway) {
     EXPECT_EQ(Dialogs().CountDialogs(), 0);
 
     Menu()->ShowHud();
-    Tap("TakeButton");
+    TakeTheSafe();
     ExpectMenuAnswers();
 }
 
