@@ -119,7 +119,7 @@ void TutorialDialog::ApplyStepLocks() {
     GameBoard& board = *LevelBoard();
     board.EnableLockDeck(Step().NeedLockDeck);
     board.EnableOpenCard(Step().NeedLockOpenCard);
-    board.EnableLockAllCardsOnBoard(Step().EnableLockAllCardsOnBoard, Step().ChangeColorForLockCard);
+    board.EnableLockAllCardsOnBoard(Step().EnableLockAllCardsOnBoard, {.changeColor = Step().ChangeColorForLockCard});
 }
 
 void TutorialDialog::LaunchStep(bool isFirstStep) {
@@ -258,7 +258,7 @@ void TutorialDialog::RestoreLevelBoard() const {
     board.SetStateJoker(_tutorialInfo.NeedEnableJokerAfterClosed);
     board.SetStateComboBar(_tutorialInfo.NeedEnableComboBarAfterClosed);
     board.SetStateOptions(_tutorialInfo.NeedEnableOptionsAfterClosed);
-    board.EnableLockAllCardsOnBoard(_tutorialInfo.NeedEnableLockAllCardOnAfterClosed, true);
+    board.EnableLockAllCardsOnBoard(_tutorialInfo.NeedEnableLockAllCardOnAfterClosed, {.changeColor = true});
 }
 
 }  // namespace lake

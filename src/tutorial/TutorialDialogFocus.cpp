@@ -101,7 +101,7 @@ void TutorialDialog::InitObjectForInteraction() {
     if (auto* button = object->Get<Button>()) {
         button->OnClick(*this, [this] { WasClickOnObjectForInteraction(); });
         // All other buttons lie under this dialog, which stops their taps.
-        SceneBoard()->SetLayersBlocked(false, true);
+        SceneBoard()->SetLayersBlocked(false, {.fromTutorController = true});
     }
 
     _scaleObjectForInteraction = object->Scale();
@@ -146,7 +146,7 @@ void TutorialDialog::ReleaseObjectForInteraction() {
     _mouseOverFocusObject = false;
     _scaleTween.Cancel();
     if (const Ref<TutorialHand> hand = std::exchange(_tutorialHand, nullptr)) hand->HideAndDestroy();
-    SceneBoard()->SetLayersBlocked(true, true);
+    SceneBoard()->SetLayersBlocked(true, {.fromTutorController = true});
     LevelBoard()->GetDeck().ChangeDeckOnlyByClickingOnTopCard = false;
 
     Node* object = lifted->GetNode();

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "live/EventsTest.h"
 #include "live/tipsrush/TipsRush.h"
 #include "live/tipsrush/TipsRushIcon.h"
@@ -206,6 +208,14 @@ TEST_F(TipsRushTest, ANewEventDropsTheOldIconWhateverItWasDoing) {
         ExpectMenuAnswers();
         EXPECT_EQ(TextOf("LabelCoinsCount"), "5.000");
     }
+}
+
+TEST_F(TipsRushTest, ALoadedBarFullerThanItsChainNeitherCountsBackNorHoldsTheMenu) {
+    Start(OnChain(0, INT_MAX));
+    ComeBackWith(3599);
+    ASSERT_TRUE(
+        WaitUntil([] { return !CurrentTipsRush().Icon || CurrentTipsRush().Icon->CheckIfTheUpdateIsFinished(); }));
+    ExpectMenuAnswers();
 }
 
 TEST_F(TipsRushTest, ADamagedRecordOfARunningEventStillClimbsTheLadder) {

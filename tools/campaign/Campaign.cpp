@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include <fmt/format.h>
 #include <malloc.h>
 
 #include "board/GameBoard.h"

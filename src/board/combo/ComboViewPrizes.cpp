@@ -14,7 +14,6 @@ namespace lake {
 
 namespace {
 
-constexpr int kFirstJokerPrizeId = 2;
 constexpr float kNextIconScale = 0.7f;
 constexpr float kNextIconAlpha = 0.5f;
 constexpr float kIconFadeTime = 0.2f;
@@ -81,7 +80,7 @@ Node& ComboView::CreatePrizeIcon(int prizeId, Node& dummy) {
 }
 
 const std::string& ComboView::GetIconTemplateByCurrentPrizeId(int prizeId) const {
-    return prizeId < kFirstJokerPrizeId ? _cardIconTemplate : _jokerIconTemplate;
+    return IsJokerPrize(prizeId) ? _jokerIconTemplate : _cardIconTemplate;
 }
 
 void ComboView::CheckNeedCreateBattlePassKey() {

@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "core/util/Utility.h"
 #include "platform/animation/Animator.h"

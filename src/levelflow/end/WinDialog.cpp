@@ -264,7 +264,7 @@ void WinDialog::FlyRewardForViewingAds(int bonus) {
 void WinDialog::OnContinue() {
     if (!_canClose) return;
     MusicPlayer().FadeUpMusicVolume(kMusicFadeTime);
-    LevelBoard()->StartMenuMode(true, true);
+    LevelBoard()->StartMenuMode({.needStarFlyAction = true, .hideGameHud = true});
     HideForHandOver(*this);
 }
 

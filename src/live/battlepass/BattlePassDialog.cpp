@@ -1,5 +1,7 @@
 #include "live/battlepass/BattlePassDialog.h"
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "core/ui/Clock.h"
 #include "live/battlepass/BattlePass.h"

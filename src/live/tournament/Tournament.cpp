@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "core/util/Utility.h"
 #include "live/tournament/ServerReplies.h"
 #include "live/tournament/TournamentController.h"

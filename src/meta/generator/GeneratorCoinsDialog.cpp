@@ -1,5 +1,7 @@
 #include "meta/generator/GeneratorCoinsDialog.h"
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "core/ui/Clock.h"
 #include "levelflow/AdsBottom.h"

@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "board/GameBoard.h"
 #include "core/Game.h"
 #include "core/services/AnalyticsRealization.h"

@@ -1,5 +1,7 @@
 #include "meta/map/LocationIcon.h"
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "core/ui/ProgressBar.h"
 #include "core/ui/buttons/ColorChanger.h"
