@@ -172,7 +172,6 @@ void BattlePassDialog::OnKeyArrived() {
     BattlePass& pass = CurrentBattlePass();
     const int firstReachedId = pass.GetCurrentChain(false).Id;
     pass.TransferCollectedProgress();
-    PlaySound("events/chain_reached");
 
     TweenValue(*this, 0, static_cast<float>(pass.GetProgressForCurrentChain()), kCountTime,
                [this](float value) { SetProgress(static_cast<int>(value)); });

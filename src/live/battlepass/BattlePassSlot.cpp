@@ -43,7 +43,6 @@ void BattlePassSlot::ShowState(State state, bool smoothly) {
 
 void BattlePassSlot::PlayActionTake() {
     if (_state == State::Taken) return;
-    PlaySound("events/take_reward");
     float delay = 0;
     for (const Ref<BattlePassRewardIcon>& icon : _rewardIcons) {
         icon->StartPlayTakeAnimation(delay);

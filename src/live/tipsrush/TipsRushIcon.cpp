@@ -145,7 +145,6 @@ void TipsRushIcon::OnBarFilled() {
 
 void TipsRushIcon::StartFlyRewardIcon(TipsRushRewardIcon& reward) {
     if (reward.GetChainType() == ChainType::COINS) CurrentTipsRush().CountAddingCoins = 0;
-    PlaySound("events/chain_reached");
 
     Node& node = reward.GetNode();
     node.SetParent(Menu()->InterfaceLayer());
@@ -157,7 +156,6 @@ void TipsRushIcon::StartFlyRewardIcon(TipsRushRewardIcon& reward) {
     TweenAlongPath(node, Utility::BuildFlyCurve(node.Position(), stop, kFlightAngle), kFlightTime)
         .WithEase(Ease::OutCubic)
         .OnComplete(reward, [&reward, onArrived] {
-            PlaySound("events/take_reward");
             DelayedCall(reward, reward.PlayTake(), [&reward, onArrived] { FlyHome(reward, onArrived); });
         });
 }
