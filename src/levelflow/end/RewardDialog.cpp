@@ -120,7 +120,6 @@ void RewardDialog::InitForTournament(Node& chest, Dialog& tournamentDialog,
 }
 
 void RewardDialog::SpillChest(const std::vector<TournamentRewardedData>& rewards) {
-    PlaySound("events/open_prize");
     _confetti->SetActive(true);
     const bool fitsFour = rewards.size() <= _dummyRewardsForTournamentReward_4.size();
     const auto& anchors = fitsFour ? _dummyRewardsForTournamentReward_4 : _dummyRewardsForTournamentReward_5;
@@ -182,7 +181,6 @@ void RewardDialog::InitForTipsRush(TipsRushRewardIcon& safe) {
 }
 
 void RewardDialog::SpillSafe() {
-    PlaySound("events/open_prize");
     _confetti->SetActive(true);
     const std::vector<TipsRushChainInfo> content = TipsRush::GetSafeContent();
 

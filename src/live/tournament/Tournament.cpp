@@ -21,6 +21,11 @@ constexpr double kPauseAfterFailure = 15;
 /// Of a wrong reply, this much goes into the log.
 constexpr std::size_t kLoggedReplyLength = 200;
 
+/// Best first. Stable, so that equal scores stay in the server's order and every player sees the same places.
+void SortByScore(std::vector<TournamentPlayerData>& rows) {
+    std::ranges::stable_sort(rows, std::greater(), &TournamentPlayerData::scores);
+}
+
 }  // namespace
 
 Tournament::Tournament(TournamentController& controller, std::shared_ptr<TournamentData> data)
@@ -188,7 +193,7 @@ TournamentPlayerData& Tournament::GiveLastRowToPlayer() {
 void Tournament::SetLeaderboard(std::vector<TournamentPlayerData> entries) {
     if (entries.empty()) return;
     for (TournamentPlayerData& entry : entries) entry.tournament_id = _data->_tournamentUid;
-    std::ranges::stable_sort(entries, std::greater(), &TournamentPlayerData::scores);
+    SortByScore(entries);
     _data->_allPlayersTournamentData = std::move(entries);
 }
 
@@ -216,8 +221,7 @@ void Tournament::UpdateOwnRow() {
 }
 
 void Tournament::SortingPlayerData() {
-    // Stable, so that equal scores stay in the server's order and every player sees the same places.
-    std::ranges::stable_sort(_data->_allPlayersTournamentData, std::greater(), &TournamentPlayerData::scores);
+    SortByScore(_data->_allPlayersTournamentData);
     int place = 1;
     for (TournamentPlayerData& row : _data->_allPlayersTournamentData) {
         const InternetUserData* profile = GetPlayerInfoByUid(row.player_uid);
