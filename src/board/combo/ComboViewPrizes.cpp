@@ -3,6 +3,7 @@
 #include "board/combo/ComboView.h"
 #include "core/Game.h"
 #include "core/ui/buttons/ColorChanger.h"
+#include "core/util/Utility.h"
 #include "live/battlepass/BattlePass.h"
 #include "live/battlepass/BattlePassBox.h"
 #include "live/common/LiveEvents.h"
@@ -89,8 +90,7 @@ void ComboView::CheckNeedCreateBattlePassKey() {
 
     _activeBattlePassKey = Instantiate(BattlePass::GetBattlePassKeyTemplate(), *_activeDummy);
     if (!_activeBattlePassKey) return;
-    _activeBattlePassKey->SetScale(0);
-    TweenScale(*_activeBattlePassKey, 1, kKeyPopTime).WithEase(Ease::OutBack);
+    Utility::PopIn(*_activeBattlePassKey, kKeyPopTime);
     _colorChanger->AddChild(_activeBattlePassKey->GetOrAdd<ColorChanger>());
 }
 

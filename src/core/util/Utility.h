@@ -141,6 +141,8 @@ Tween RotationZ(Node& target, float from, float to, float time);
 /// One pulse: grows by `delta` in `time` seconds, and comes back in as many.
 void StartScaleAnimation(Node& target, float delta, float time, Callback<> onDownCompleted = {},
                          Callback<> onUpCompleted = {});
+/// Grows the node from nothing to its full size in `time` seconds, overshooting a little before it settles.
+Tween PopIn(Node& target, float time);
 /// Lifts the node above every dialog and flies it to a world point in a second. It stays where it lands.
 void StartCurveMove(Node& target, Vec2 endPosition, float curveAngle, float delay, Callback<> onCompleted = {});
 

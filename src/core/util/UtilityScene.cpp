@@ -105,6 +105,11 @@ void StartScaleAnimation(Node& target, float delta, float time, Callback<> onDow
     });
 }
 
+Tween PopIn(Node& target, float time) {
+    target.SetScale(0);
+    return TweenScale(target, 1, time).WithEase(Ease::OutBack);
+}
+
 void StartCurveMove(Node& target, Vec2 endPosition, float curveAngle, float delay, Callback<> onCompleted) {
     target.SetParent(SceneBoard()->DialogLayer());
     target.GetOrAdd<Canvas>().SortAt(SortingLayer::DialogLayer, kOrderAboveDialogs);

@@ -1,6 +1,7 @@
 #include "levelflow/end/RewardDialog.h"
 
 #include "core/Game.h"
+#include "core/util/Utility.h"
 #include "live/common/LiveEvents.h"
 #include "live/tipsrush/TipsRush.h"
 #include "live/tipsrush/TipsRushRewardIcon.h"
@@ -36,8 +37,7 @@ constexpr float kPromptPulseTime = 1;
 
 Tween PopUp(Node& node) {
     node.SetActive(true);
-    node.SetScale(0);
-    return TweenScale(node, 1, kPopTime).WithEase(Ease::OutBack);
+    return Utility::PopIn(node, kPopTime);
 }
 
 Tween FlyToParent(Node& node, Vec2 from, float curveAngle, float time) {

@@ -4,6 +4,7 @@
 
 #include "core/Game.h"
 #include "core/ui/Clock.h"
+#include "core/util/Utility.h"
 #include "levelflow/AdsBottom.h"
 #include "meta/generator/GeneratorCoins.h"
 #include "meta/hub/MenuBoard.h"
@@ -80,8 +81,7 @@ void GeneratorCoinsDialog::OnUpdateDialog() {
     TweenSize(*_dialogRoot, _readySize, kGrowTime).OnComplete(*this, [this] {
         Node& button = _takeCoinsButton->GetNode();
         button.SetActive(true);
-        button.SetScale(0);
-        TweenScale(button, 1, kButtonPopTime).WithEase(Ease::OutBack);
+        Utility::PopIn(button, kButtonPopTime);
         SetAdsLabels();
     });
 }
