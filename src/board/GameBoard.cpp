@@ -88,7 +88,7 @@ void GameBoard::StartBoard(float delay) {
     BoardWillBeEnable = false;
     _undoEnabled = true;
     _onBoardCompleted = false;
-    _deck->SetStateJoker(user.CurrentLevelId >= kFirstLevelWithJoker, false);
+    _deck->SetStateJoker(user.CurrentLevelId >= kFirstLevelWithJoker);
     _deck->ResetJokerPos();
     SetStateOptions(true);
     CreateComboController();
@@ -123,7 +123,7 @@ void GameBoard::ResetLevelState() {
     CurrentUndoUseCount = 0;
     CurrentBuy5CardsUseCount = 0;
     _undoCountView->SetItemCount();
-    SetUndoButtonActive(false, false);
+    SetUndoButtonActive(false);
 }
 
 void GameBoard::RestartBoard(bool fromCheat, float delay) {
@@ -215,10 +215,6 @@ void GameBoard::SetCardsStartPos() {
         card->GetNode().SetGlobalX(card->PosToFlyOnStart.x +
                                    static_cast<float>(card->StartFlyDir * Settings().GameWidth));
     }
-}
-
-void GameBoard::PlaySoundStartBoard() {
-    PlaySound("start_board");
 }
 
 void GameBoard::StartFlyCards() {

@@ -43,6 +43,29 @@ struct FreeCardOptions {
     bool needSkipOnOpen = false;
 };
 
+struct MenuModeOptions {
+    /// The menu flies the level's stars in.
+    bool needStarFlyAction = false;
+    /// The board's own bars slide away first.
+    bool hideGameHud = false;
+};
+
+struct BoardDimOptions {
+    /// The options' backing stays bright.
+    bool exceptOptions = false;
+};
+
+struct UndoButtonMotion {
+    /// Slides it, and does nothing when it already stands so.
+    bool needTween = false;
+};
+
+struct MovesCheck {
+    /// Only answers; the moves are not pointed out as missed.
+    bool onlyCheck = false;
+    bool skipJoker = false;
+};
+
 struct OpenCardsOptions {
     bool needSaveOpenedCards = false;
     /// Cards in flight cover too.
@@ -114,7 +137,7 @@ public:
     [[nodiscard]] bool IsBeforeWin() const { return _allCards.empty() && _allLockers.empty(); }
     /// Sweeps the cards off. From then on neither they nor the piles take a tap.
     void MoveCardsBehindBoardOnLoseLevel(Callback<> onComplete, bool highSpeed);
-    void StartMenuMode(bool needStarFlyAction, bool hideGameHud);
+    void StartMenuMode(const MenuModeOptions& options);
     void OnCompleteStartMenuMode();
 
     // --- Building a level (GameBoardLevel.cpp) ---
@@ -149,7 +172,7 @@ public:
     [[nodiscard]] CardList GetUpperCards() const;
     [[nodiscard]] CardList GetAvailableMoves(bool skipJoker) const;
     /// Whether there is a move; unless `onlyCheck`, the moves are pointed out as missed.
-    bool CheckAvailableMoves(bool onlyCheck, bool skipJoker);
+    bool CheckAvailableMoves(const MovesCheck& check = {});
     [[nodiscard]] CardList GetTouchingCards(const Card& card) const;
     /// Every card under it, directly or through others.
     [[nodiscard]] CardList GetCardOverlap(const Card& card) const;
@@ -198,7 +221,7 @@ public:
     /// Refuses undo for at least that long.
     void SetIgnoreTimeForUndo(float delta);
     [[nodiscard]] bool UndoEnabled() const { return _undoEnabled; }
-    void SetUndoButtonActive(bool isActive, bool needTween);
+    void SetUndoButtonActive(bool isActive, UndoButtonMotion motion = {});
 
     // --- The HUD and its options (GameBoardHud.cpp) ---
 
@@ -210,7 +233,7 @@ public:
     void ShowOptionsOnHud();
     void HideOptionsOnHud(bool onStartBoard);
     /// Dims the board and locks its cards, or gives them back.
-    void EnableFadeGamboard(bool enable, float time, bool exceptOptions);
+    void EnableFadeGamboard(bool enable, float time, BoardDimOptions options = {});
     void BlockClickUi(bool needBlock);
 
     // --- Tutorials (GameBoardTutorials.cpp) ---
@@ -229,7 +252,7 @@ public:
 
     void EnableOpenCard(bool value);
     void EnableLockDeck(bool value);
-    void EnableLockAllCardsOnBoard(bool value, bool needChangeColor);
+    void EnableLockAllCardsOnBoard(bool value, LockOptions options = {});
     void SetStateOptions(bool value);
     void SetStateJoker(bool value);
     void SetStateUndo(bool value);
@@ -252,7 +275,7 @@ public:
     void ShowLimitersAfterLoadBoard();
     void RemoveLimiters();
 
-    // --- Ropes (markers/GameBoardRopes.cpp) ---
+    // --- Ropes (markers/ties/GameBoardRopes.cpp) ---
 
     /// Plays the card and then its partner; false when the rules refuse it.
     bool TryToUnlockCardWithTheRope(Card& card);

@@ -112,7 +112,7 @@ void GameBoard::OpenWinDialog() {
     HideOpenedDeckCard(kLingerTime);
     HideJokerButton();
     HideUndoButton();
-    _deck->HideEndTurnButton(true, kLingerTime);
+    _deck->HideEndTurnButton({.smoothly = true}, kLingerTime);
 }
 
 float GameBoard::StartFromDeckCardToCoins(float delay) {
@@ -152,16 +152,16 @@ void GameBoard::AbandonUnreadableLevel() {
     RefundStartBooster(ItemViewType::StartMagnet, NeedMagnetOnStart, MagnetCost);
     RefundStartBooster(ItemViewType::StartRocket, NeedRocketOnStart, RocketCost);
     RefundStartBooster(ItemViewType::StartShield, NeedShieldOnStart, ShieldCost);
-    DelayedCall(Level(), kAbandonDelay, [this] { StartMenuMode(false, true); });
+    DelayedCall(Level(), kAbandonDelay, [this] { StartMenuMode({.hideGameHud = true}); });
 }
 
-void GameBoard::StartMenuMode(bool needStarFlyAction, bool hideGameHud) {
+void GameBoard::StartMenuMode(const MenuModeOptions& options) {
     HideAndRemoveLimiters();
     _interfaceLayerCG->Interactive = false;
     Menu()->SetBackFadeActive(false, 0.8f, 0.25f);
-    Menu()->NeedStarFlyAction = needStarFlyAction;
+    Menu()->NeedStarFlyAction = options.needStarFlyAction;
     ReleaseUnusedResources();
-    if (!hideGameHud) return OnCompleteStartMenuMode();
+    if (!options.hideGameHud) return OnCompleteStartMenuMode();
     HideGameHud(0, {*this, [this] { OnCompleteStartMenuMode(); }});
 }
 

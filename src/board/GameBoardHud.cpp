@@ -81,7 +81,7 @@ void GameBoard::InitButtons() {
 
     _undoButtonInitPos = _buttonUndo->GetNode().LocalPosition();
     _buttonUndo->OnClick(*this, [this] { OnUndoClick(); });
-    SetUndoButtonActive(false, false);
+    SetUndoButtonActive(false);
 }
 
 // --- Slides ---
@@ -129,12 +129,12 @@ void GameBoard::OnOptionsClick() {
 
     _attachOptionsBackgroundTween.Cancel();
     _settingsBackground->GetNode().SetParent(*Dialogs().DialogLayer);
-    EnableFadeGamboard(true, kOptionsDimTime, true);
+    EnableFadeGamboard(true, kOptionsDimTime, {.exceptOptions = true});
     ShowOptionsOnHud();
 }
 
 void GameBoard::CloseOptions() {
-    EnableFadeGamboard(false, kOptionsDimTime, true);
+    EnableFadeGamboard(false, kOptionsDimTime, {.exceptOptions = true});
     _attachOptionsBackgroundTween.Cancel();
     _attachOptionsBackgroundTween = DelayedCall(*this, kReattachDelay, [this] { AttachOptionsBackground(); });
     HideOptionsOnHud(false);
@@ -225,13 +225,13 @@ void GameBoard::OnCheatClick() {
 
 // --- Dimming and locks ---
 
-void GameBoard::EnableFadeGamboard(bool enable, float time, bool exceptOptions) {
+void GameBoard::EnableFadeGamboard(bool enable, float time, BoardDimOptions options) {
     for (const Ref<ColorChanger>& changer : _colorChangers) {
-        if (exceptOptions && &changer->GetNode() == &_settingsBackground->GetNode()) continue;
+        if (options.exceptOptions && &changer->GetNode() == &_settingsBackground->GetNode()) continue;
         changer->Fade(true, enable ? kDimming : 0, time);
     }
     _deck->EnableLockOpenCard(enable);
-    EnableLockAllCardsOnBoard(enable, true);
+    EnableLockAllCardsOnBoard(enable, {.changeColor = true});
     _deck->EnableLockDeck(enable);
     _comboView->SetVisualParticlesIfNeed(!enable);
 }

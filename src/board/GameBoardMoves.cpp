@@ -2,6 +2,8 @@
 #include <cmath>
 #include <numbers>
 
+#include <fmt/format.h>
+
 #include "board/GameBoard.h"
 #include "board/deck/CoinsPopup.h"
 #include "board/deck/Deck.h"
@@ -120,6 +122,10 @@ void GameBoard::PlaySoundMissTurn() {
 
 void GameBoard::PlaySoundCoins() {
     PlaySound("coins");
+}
+
+void GameBoard::PlaySoundStartBoard() {
+    PlaySound("start_board");
 }
 
 // --- A move ---

@@ -77,9 +77,9 @@ CardList GameBoard::GetAvailableMoves(bool skipJoker) const {
     });
 }
 
-bool GameBoard::CheckAvailableMoves(bool onlyCheck, bool skipJoker) {
-    const CardList moves = GetAvailableMoves(skipJoker);
-    if (moves.empty() || onlyCheck) return !moves.empty();
+bool GameBoard::CheckAvailableMoves(const MovesCheck& check) {
+    const CardList moves = GetAvailableMoves(check.skipJoker);
+    if (moves.empty() || check.onlyCheck) return !moves.empty();
 
     float delay = 0;
     for (const Ref<Card>& card : moves) {

@@ -82,8 +82,8 @@ void GameBoard::CheckNeedSetFlagAfterFlyCard(std::string_view cardName) {
 
 void GameBoard::CheckNeedShowTutorialIfNotAvailableMoves(bool isAllPatActive) {
     // The magnet sees to it that its last card leaves a move.
-    if (_allCards.empty() || ActionMagnet || CheckAvailableMoves(true, true)) return;
-    if (CheckAvailableMoves(true, false)) {
+    if (_allCards.empty() || ActionMagnet || CheckAvailableMoves({.onlyCheck = true, .skipJoker = true})) return;
+    if (CheckAvailableMoves({.onlyCheck = true})) {
         // Only a joker on the board can be played. Marking it is left to the tutorial, which also unmarks it.
         if (!_currentTutorialDlgInfo) CheckNeedTutorialByName("joker_on_board");
         return;
@@ -118,9 +118,9 @@ void GameBoard::EnableLockDeck(bool value) {
     _deck->EnableLockDeck(value);
 }
 
-void GameBoard::EnableLockAllCardsOnBoard(bool value, bool needChangeColor) {
+void GameBoard::EnableLockAllCardsOnBoard(bool value, LockOptions options) {
     for (const Ref<Card>& card : _allCards) card->SetLocked(value);
-    if (!value || !needChangeColor) return SetCardsColor();
+    if (!value || !options.changeColor) return SetCardsColor();
     for (const Ref<Card>& card : _allCards) card->SetUnavailableColor();
 }
 
@@ -129,12 +129,12 @@ void GameBoard::SetStateOptions(bool value) {
 }
 
 void GameBoard::SetStateJoker(bool value) {
-    _deck->SetStateJoker(value, true);
+    _deck->SetStateJoker(value, {.smoothly = true});
 }
 
 void GameBoard::SetStateUndo(bool value) {
     if (std::exchange(_undoEnabled, value) == value) return;
-    if (!value || _undoController.UndoCardsCount() > 0) SetUndoButtonActive(value, true);
+    if (!value || _undoController.UndoCardsCount() > 0) SetUndoButtonActive(value, {.needTween = true});
 }
 
 // --- What a step points at ---
@@ -165,7 +165,7 @@ Node* GameBoard::GetCardObjectByName(std::string_view name, bool setAvailableCol
     for (const Ref<Card>& card : _allCards) {
         if (card->Name != name || !card->UpperCard) continue;
         if (setAvailableColorIfNeed) card->SetAvailableColor();
-        card->SetLockCard(false, true);
+        card->SetLockCard(false, {.changeColor = true});
         card->ForTutorial = true;
         return &card->GetNode();
     }

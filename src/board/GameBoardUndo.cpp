@@ -70,7 +70,7 @@ void GameBoard::RecordForUndo(UndoCardInfo record) {
     record._currentCountLiveShield = _comboController->ShieldCountLive;
     record._comboVisualColors = _comboController->CardsColorsInCombo();
     _undoController.AddUndoInfo(std::move(record));
-    SetUndoButtonActive(true, true);
+    SetUndoButtonActive(true, {.needTween = true});
 }
 
 void GameBoard::SetIgnoreTimeForUndo(float delta) {
@@ -251,7 +251,8 @@ void GameBoard::CoverCardsAgain(const Card& card, const CardList& closedBefore) 
 
 // --- The button ---
 
-void GameBoard::SetUndoButtonActive(bool isActive, bool needTween) {
+void GameBoard::SetUndoButtonActive(bool isActive, UndoButtonMotion motion) {
+    const bool needTween = motion.needTween;
     if (isActive && !_undoEnabled) return;
     if (std::exchange(_undoButtonShown, isActive) == isActive && needTween) return;
 
@@ -278,12 +279,12 @@ void GameBoard::HideUndoButton() {
 }
 
 void GameBoard::HideUndoButtonAfterLastUndo() {
-    if (!Tutorials()->IsPlaying("missed_move")) return SetUndoButtonActive(false, true);
+    if (!Tutorials()->IsPlaying("missed_move")) return SetUndoButtonActive(false, {.needTween = true});
     // The player sees the button that they were shown at work before it goes.
     _buttonUndo->SetInteractive(false);
     DelayedCall(Level(), kTutorialButtonDelay, [this] {
         _buttonUndo->SetInteractive(true);
-        if (_undoController.UndoCardsCount() == 0) SetUndoButtonActive(false, true);
+        if (_undoController.UndoCardsCount() == 0) SetUndoButtonActive(false, {.needTween = true});
     });
 }
 

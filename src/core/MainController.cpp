@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "core/audio/MusicManager.h"
 #include "core/audio/SoundManager.h"

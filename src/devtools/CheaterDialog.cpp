@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "board/GameBoard.h"
 #include "core/Game.h"
 #include "core/scenes/SceneController.h"

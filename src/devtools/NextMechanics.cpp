@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "board/cards/CardNames.h"
 #include "board/level/LevelFile.h"
 #include "core/Game.h"

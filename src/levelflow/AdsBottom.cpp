@@ -4,6 +4,7 @@
 
 #include "core/Game.h"
 #include "core/services/AdsManager.h"
+#include "meta/hub/RewardFlight.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Screen.h"
@@ -22,8 +23,11 @@ namespace {
 constexpr int kFramesBeforePolling = 50;
 constexpr float kSlideInTime = 0.3f;
 constexpr float kSlideOutTime = 0.25f;
-constexpr float kFlyTime = 1;
 constexpr int kFlyingCoinOrder = 5000;
+constexpr float kFlyingCoinStartScale = 0.5f;
+/// Negative bows to the right.
+constexpr float kFlyingCoinBow = -90;
+constexpr float kFlyingCoinShrinkTime = 0.2f;
 
 }  // namespace
 
@@ -77,29 +81,23 @@ void AdsBottom::SlideOut() {
 }
 
 void AdsBottom::StartFlyCoins(Vec2 endPosition, float endScale, Callback<> onCompleted) {
-    Node* coin = Instantiate("Prefabs/Interface/fly_coin", GetNode());
+    Node* coin = Instantiate(kFlyCoinTemplate, GetNode());
     if (!coin) {
         onCompleted();
         return;
     }
     const Vec2 start = _coinIcon->Position();
     coin->SetPosition(start);
-    coin->SetScale(0.5f);
+    coin->SetScale(kFlyingCoinStartScale);
     coin->GetOrAdd<Canvas>().SortAt(SortingLayer::DialogLayer, kFlyingCoinOrder);
     Utility::ChangeLayerAndSortingOrderFoParticle(*coin, SortingLayer::DialogLayer, kFlyingCoinOrder);
     if (auto* animator = coin->GetInChildren<Animator>()) animator->SetTrigger("stay");
 
-    const auto vanish = [coin = Ref(coin), onCompleted = std::move(onCompleted)] {
-        TweenScale(*coin, 0, 0.2f).OnComplete(*coin, [coin, onCompleted] {
-            onCompleted();
-            Utility::StopAllParticleSystems(*coin);
-            coin->DestroyAfter(1);
-        });
-    };
-    TweenScale(*coin, endScale, kFlyTime).WithEase(Ease::InCubic);
-    TweenAlongPath(*coin, Utility::BuildFlyCurve(start, endPosition, -90), kFlyTime)
-        .WithEase(Ease::InCubic)
-        .OnComplete(*coin, vanish);
+    TweenScale(*coin, endScale, kFlightTime).WithEase(Ease::InCubic);
+    StartFlight(*coin, {.to = endPosition,
+                        .curveAngle = kFlyingCoinBow,
+                        .shrinkTime = kFlyingCoinShrinkTime,
+                        .onComplete = std::move(onCompleted)});
 }
 
 void AdsBottom::Bind(Bindings& bindings) {

@@ -20,6 +20,8 @@ public:
     static constexpr int kFreeCoinsText = 3002;
     static constexpr int kBonusText = 3001;
     static constexpr int kFirstLevelWithAds = 10;
+    /// A coin that flies to the dialog's own coin grows to this on the way.
+    static constexpr float kDialogCoinScale = 1.2f;
 
     /// Ads are on, and the player has come far enough to be offered them.
     [[nodiscard]] static bool IsOffered();

@@ -17,6 +17,12 @@ constexpr float kBeatGrowth = 0.1f;
 
 }  // namespace
 
+Tween TweenBeats(Node& node, Vec2 restScale, Vec2 growth, float beats, float time) {
+    return TweenValue(node, 0, beats, time, [beating = Ref(node), restScale, growth](float beat) {
+        beating->SetScale(restScale + growth * (2 * std::abs(beat - std::round(beat))));
+    });
+}
+
 void GameReminder::CheckNeedGameReminder() {
     const GameSettings& settings = Settings();
     const int level = Profile().CurrentLevelId;
@@ -50,11 +56,7 @@ void GameReminder::MakeGameReminder() {
     // Beginning in the middle of another motion would leave the button at the wrong size.
     if (!_button->AnswersTaps() || IsTweening(GetNode())) return;
     _restScale = GetNode().Scale();
-    const auto showBeat = [this](float beats) {
-        const float rise = 2 * std::abs(beats - std::round(beats));
-        GetNode().SetScale(_restScale + kBeatGrowth * rise);
-    };
-    _gameReminderTween = TweenValue(*this, 0, kBeats, kBeats * kBeatTime, showBeat).BoundTo(GetNode());
+    _gameReminderTween = TweenBeats(GetNode(), _restScale, Vec2(kBeatGrowth), kBeats, kBeats * kBeatTime);
 }
 
 }  // namespace lake

@@ -7,6 +7,9 @@ namespace lake {
 
 class Button;
 
+/// Makes `node` beat `beats` times within `time`: each beat grows it from `restScale` by `growth` and back.
+Tween TweenBeats(Node& node, Vec2 restScale, Vec2 growth, float beats, float time);
+
 /// Makes the Play button on its node beat now and then, for a new player who lingers. It keeps still while the button
 /// takes no taps.
 class GameReminder final : public Component {

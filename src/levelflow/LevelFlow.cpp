@@ -29,7 +29,7 @@ int KeysWonInLevel() {
 }
 
 void RestoreBoardAndMusic() {
-    LevelBoard()->EnableFadeGamboard(false, kBoardFadeTime, false);
+    LevelBoard()->EnableFadeGamboard(false, kBoardFadeTime);
     MusicPlayer().FadeUpMusicVolume(kMusicFadeTime);
 }
 

@@ -7,6 +7,14 @@
 
 namespace lake {
 
+namespace {
+
+/// An ad's bonus is paid in whole tens: one for each hundred coins.
+constexpr int kBonusStep = 10;
+constexpr int kCoinsPerStep = 100;
+
+}  // namespace
+
 LaunchPrice CalculateLaunchCost(const User& user, const GameEconomyData& economy) {
     const int level = user.CurrentLevelId;
     const int cost = economy.GetLaunchCost(user.StartLevelCoeff(), level);
@@ -18,11 +26,11 @@ LaunchPrice CalculateLaunchCost(const User& user, const GameEconomyData& economy
 }
 
 int WinAdBonus(int coins) {
-    return 10 * static_cast<int>(std::lrint(static_cast<float>(coins) / 100));
+    return kBonusStep * static_cast<int>(std::lrint(static_cast<float>(coins) / kCoinsPerStep));
 }
 
 int LocationAdBonus(int coins) {
-    return 10 * (coins / 100);
+    return kBonusStep * (coins / kCoinsPerStep);
 }
 
 }  // namespace lake

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "core/settings/DataFile.h"
 #include "meta/hub/MenuBoard.h"

@@ -27,6 +27,7 @@ public:
     void PutBack() const;
 
 private:
+    /// How one of the object's canvases was sorted before the lift, so that it can go back so.
     struct FormerSorting {
         Ref<Canvas> canvas;
         Sorting sorting;

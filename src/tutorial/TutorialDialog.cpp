@@ -7,6 +7,7 @@
 #include "board/deck/Deck.h"
 #include "core/Game.h"
 #include "core/services/AnalyticsRealization.h"
+#include "meta/generator/GeneratorCoins.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Bindings.h"
@@ -20,8 +21,9 @@ namespace lake {
 namespace {
 
 constexpr std::string_view kGeneratorTutorial = "generator_coins";
-constexpr std::string_view kHotelBuiltFlag = "after_build_hotel";
 constexpr float kFirstTextDelay = 0.21f;
+/// The panel is drawn over the dialog's own dimming.
+constexpr int kPanelOverDialog = 2;
 /// The tap that ends a tutorial must not also draw a card.
 constexpr float kDeckUnlockDelay = 0.2f;
 
@@ -77,7 +79,7 @@ void TutorialDialog::Init(const std::vector<int>& txtId, Callback<> onClose) {
 void TutorialDialog::Begin() {
     _skipElseActive = true;
     _tutorialInfo = *Tutorials()->GetTutorialInfo();
-    _rootBackground->GetNode().GetOrAdd<Canvas>().SortAt(GetCanvas().Layer, GetCanvas().Order + 2);
+    _rootBackground->GetNode().GetOrAdd<Canvas>().SortAt(GetCanvas().Layer, GetCanvas().Order + kPanelOverDialog);
     if (!Tutorials()->CurrentStep()) {
         _leftItsScript = true;
         return TutorialCompleted();
@@ -119,7 +121,7 @@ void TutorialDialog::ApplyStepLocks() {
     GameBoard& board = *LevelBoard();
     board.EnableLockDeck(Step().NeedLockDeck);
     board.EnableOpenCard(Step().NeedLockOpenCard);
-    board.EnableLockAllCardsOnBoard(Step().EnableLockAllCardsOnBoard, Step().ChangeColorForLockCard);
+    board.EnableLockAllCardsOnBoard(Step().EnableLockAllCardsOnBoard, {.changeColor = Step().ChangeColorForLockCard});
 }
 
 void TutorialDialog::LaunchStep(bool isFirstStep) {
@@ -258,7 +260,7 @@ void TutorialDialog::RestoreLevelBoard() const {
     board.SetStateJoker(_tutorialInfo.NeedEnableJokerAfterClosed);
     board.SetStateComboBar(_tutorialInfo.NeedEnableComboBarAfterClosed);
     board.SetStateOptions(_tutorialInfo.NeedEnableOptionsAfterClosed);
-    board.EnableLockAllCardsOnBoard(_tutorialInfo.NeedEnableLockAllCardOnAfterClosed, true);
+    board.EnableLockAllCardsOnBoard(_tutorialInfo.NeedEnableLockAllCardOnAfterClosed, {.changeColor = true});
 }
 
 }  // namespace lake

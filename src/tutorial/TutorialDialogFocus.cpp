@@ -1,11 +1,11 @@
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "board/GameBoard.h"
 #include "board/combo/ComboView.h"
 #include "board/deck/Deck.h"
 #include "core/Game.h"
+#include "levelflow/GameReminder.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Templates.h"
@@ -24,11 +24,14 @@ namespace {
 /// While a step waits for its object the player can do nothing, so after this long it is passed over.
 constexpr float kPatience = 3;
 constexpr int kButtonOrderLift = 10;
+/// The panel stays drawn over what it points at.
+constexpr int kPanelOverFocus = 2;
 /// What was in focus stays bright while the text changes or the dimming goes.
 constexpr float kPutBackDelay = 0.5f;
 
 constexpr float kFirstPulseDelay = 0.5f;
 constexpr float kPulseRest = 3;
+constexpr float kBeats = 2;
 constexpr float kDoubleBeatTime = 0.8f;
 constexpr float kCardSwell = 0.1f;
 constexpr float kButtonSwell = 0.05f;
@@ -101,7 +104,7 @@ void TutorialDialog::InitObjectForInteraction() {
     if (auto* button = object->Get<Button>()) {
         button->OnClick(*this, [this] { WasClickOnObjectForInteraction(); });
         // All other buttons lie under this dialog, which stops their taps.
-        SceneBoard()->SetLayersBlocked(false, true);
+        SceneBoard()->SetLayersBlocked(false, {.fromTutorController = true});
     }
 
     _scaleObjectForInteraction = object->Scale();
@@ -122,10 +125,8 @@ bool TutorialDialog::CanTapObjectForInteraction() const {
 void TutorialDialog::PulseObjectForInteraction(float delay) {
     Node& object = *_objectForInteraction->GetNode();
     const float swell = object.Get<Card>() ? kCardSwell : kButtonSwell;
-    _scaleTween = TweenValue(object, 0, 2, kDoubleBeatTime,
-                             [pulsing = Ref(object), rest = _scaleObjectForInteraction, swell](float beats) {
-                                 pulsing->SetScale(rest * (1 + swell * 2 * std::abs(beats - std::round(beats))));
-                             });
+    _scaleTween =
+        TweenBeats(object, _scaleObjectForInteraction, _scaleObjectForInteraction * swell, kBeats, kDoubleBeatTime);
     _scaleTween.After(delay).OnComplete(*this, [this] { PulseObjectForInteraction(kPulseRest); });
 }
 
@@ -146,7 +147,7 @@ void TutorialDialog::ReleaseObjectForInteraction() {
     _mouseOverFocusObject = false;
     _scaleTween.Cancel();
     if (const Ref<TutorialHand> hand = std::exchange(_tutorialHand, nullptr)) hand->HideAndDestroy();
-    SceneBoard()->SetLayersBlocked(true, true);
+    SceneBoard()->SetLayersBlocked(true, {.fromTutorController = true});
     LevelBoard()->GetDeck().ChangeDeckOnlyByClickingOnTopCard = false;
 
     Node* object = lifted->GetNode();
@@ -165,7 +166,8 @@ void TutorialDialog::InitObjectsForFocus() {
         if (!object) continue;
         _objectsForFocus.emplace_back(*object, GetCanvas().Order + kButtonOrderLift);
         SetFocusLook(*object, true);
-        if (const auto* canvas = object->Get<Canvas>()) panel.Order = std::max(panel.Order, canvas->Order + 2);
+        if (const auto* canvas = object->Get<Canvas>())
+            panel.Order = std::max(panel.Order, canvas->Order + kPanelOverFocus);
     }
     if (!_objectsForFocus.empty()) OnObjectsLifted();
 }

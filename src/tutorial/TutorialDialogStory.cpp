@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "core/Game.h"
+#include "core/util/Utility.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Templates.h"
@@ -24,8 +25,7 @@ void TutorialDialog::BeginStory() {
     _rootBackground->HideHost();
     Node& button = _skipButton->GetNode();
     button.SetActive(true);
-    button.SetScale(0);
-    TweenScale(button, 1, kSkipButtonTime).WithEase(Ease::OutBack);
+    Utility::PopIn(button, kSkipButtonTime);
     _skipButton->OnClick(*_steps, [this] {
         PlayCutScene({});
         TutorialCompleted();

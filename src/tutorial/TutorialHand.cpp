@@ -16,6 +16,13 @@ constexpr float kFadeTime = 0.4f;
 constexpr float kTurnTime = 0.2f;
 constexpr float kAfterlife = 1;
 
+// A blink swells the target, squeezes it and lets it settle: each phase's scale, and how long it takes.
+constexpr float kBlinkSwell = 1.1f;
+constexpr float kBlinkSqueeze = 0.9f;
+constexpr float kBlinkSwellTime = 0.1f;
+constexpr float kBlinkSqueezeTime = 0.2f;
+constexpr float kBlinkSettleTime = 0.1f;
+
 }  // namespace
 
 void TutorialHand::Bind(Bindings& bindings) {
@@ -56,9 +63,11 @@ void TutorialHand::FadeTo(float alpha, float delay) {
 
 void TutorialHand::BlinkTarget(Node* targetObj, Vec2 initialScale, float addDelay) {
     if (!targetObj) return;
-    TweenScale(*targetObj, initialScale * 1.1f, 0.1f).After(addDelay);
-    TweenScale(*targetObj, initialScale * 0.9f, 0.2f).After(addDelay + 0.1f);
-    TweenScale(*targetObj, initialScale, 0.1f).After(addDelay + 0.3f);
+    const float squeezeDelay = addDelay + kBlinkSwellTime;
+    const float settleDelay = squeezeDelay + kBlinkSqueezeTime;
+    TweenScale(*targetObj, initialScale * kBlinkSwell, kBlinkSwellTime).After(addDelay);
+    TweenScale(*targetObj, initialScale * kBlinkSqueeze, kBlinkSqueezeTime).After(squeezeDelay);
+    TweenScale(*targetObj, initialScale, kBlinkSettleTime).After(settleDelay);
 }
 
 }  // namespace lake

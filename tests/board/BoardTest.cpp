@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "drive/BoardState.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/base/Files.h"

@@ -10,12 +10,12 @@ using testing::Contains;
 
 TEST_F(BoardTest, DrawsNeverRepeatAValueAndNeverLeaveThePlayerWaitingLong) {
     Play({.cards = {{"6_clubs"}}, .deckCount = 70});
-    EXPECT_TRUE(Board().CheckAvailableMoves(true, false)) << "the first open card";
+    EXPECT_TRUE(Board().CheckAvailableMoves({.onlyCheck = true})) << "the first open card";
     int misses = 0;
     while (Piles().CardsCount() > 0) {
         const std::string before = OpenName();
         Draw(0.4);
-        const bool plays = Board().CheckAvailableMoves(true, false);
+        const bool plays = Board().CheckAvailableMoves({.onlyCheck = true});
         misses = plays ? 0 : misses + 1;
         ASSERT_LT(misses, 5);
         ASSERT_TRUE(plays || ValueOfName(OpenName()) != ValueOfName(before));

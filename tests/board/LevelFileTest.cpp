@@ -34,9 +34,13 @@ TEST(LevelFileTest, ReadsCardsInDrawingOrderHoweverFarTheirRanksLieApart) {
 
 TEST(LevelFileTest, ABadValueIsAssertedAndReadingGoesOn) {
     const std::optional<LevelFile> level = ParseLevelFile(
-        R"(<L><Object image="x" command_2="many" center_pos="5" scale="1 b" angle="99999999999"/></L>)", 1080, 1920);
-    EXPECT_THAT(TakeProblems().asserts, SizeIs(4));
+        R"(<L deck_cards_count="2147483600">
+             <Object image="x" command_2="many" center_pos="5" scale="1 b" angle="99999999999"/>
+           </L>)",
+        1080, 1920);
+    EXPECT_THAT(TakeProblems().asserts, SizeIs(5));
     ASSERT_TRUE(level);
+    EXPECT_LE(level->deckCardsCount, 100) << "dealing the pile would never end";
     EXPECT_EQ(level->cards.at(0).BombHealthCount, 0);
     EXPECT_EQ(level->cards.at(0).Pos, Vec2());
 }

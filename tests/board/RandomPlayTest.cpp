@@ -63,7 +63,7 @@ protected:
         _seen.clear();
         for (Dialog* dialog : Dialogs().ActiveDialogs()) Dialogs().RemoveDialog(*dialog);
         SceneBoard()->SetLayersBlocked(false);
-        Board().EnableFadeGamboard(false, 0, false);
+        Board().EnableFadeGamboard(false, 0);
         Main().NeedForceLoadLevel = true;
         Main().ForceLevelIdToLoad = kLevel;
         ChooseBoosters();

@@ -2,6 +2,8 @@
 #include <regex>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "core/settings/DataFile.h"
 #include "platform/animation/AnimatorData.h"
 #include "platform/audio/AudioSource.h"

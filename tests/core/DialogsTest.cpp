@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/scenes/SceneController.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/base/Diagnostics.h"

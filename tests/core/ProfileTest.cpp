@@ -1,5 +1,7 @@
 #include <climits>
 
+#include <fmt/format.h>
+
 #include "platform/base/Diagnostics.h"
 #include "platform/base/Json.h"
 #include "support/GameTest.h"

@@ -31,6 +31,12 @@ TEST(UtilityTest, ReadsNumbersInTheBritishStyleOnly) {
     EXPECT_FALSE(ParseInt("1.5"));
 }
 
+TEST(UtilityTest, FormatPartsReadAsWritten) {
+    const std::string name = "Hazel";
+    EXPECT_EQ(StringFormat("{0} {1} {2} {3} {4} {5}", 0.1f, -3, std::size_t{4}, name, "x", 2.5),
+              "0.1 -3 4 Hazel x 2.5");
+}
+
 TEST(UtilityTest, ABrokenFormatAssertsAndComesBackAsItIs) {
     TakeProblems();
     EXPECT_EQ(StringFormat("{1}, {0} {{{0}}}", 7, "{0}"), "{0}, 7 {7}");

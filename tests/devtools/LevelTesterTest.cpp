@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "board/BoardTest.h"
 #include "devtools/LevelTester.h"
 #include "platform/base/Files.h"

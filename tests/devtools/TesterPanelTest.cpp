@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "board/BoardTest.h"
 #include "core/scenes/SceneController.h"
 #include "devtools/BuildTester.h"

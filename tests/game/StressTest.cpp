@@ -55,7 +55,10 @@ class MutantTest : public testing::TestWithParam<std::size_t> {};
 TEST_P(MutantTest, NeitherCrashesNorHangsTheGame) {
     const TempFolder folder;
     Session session(folder.Path(), Session::kTournamentPlayer);
-    EXPECT_THAT(FeedMutants(session, static_cast<Reading>(GetParam()), 2).faults, IsEmpty());
+    const Outcome outcome = FeedMutants(session, static_cast<Reading>(GetParam()), 3);
+    EXPECT_THAT(outcome.faults, IsEmpty());
+    // One that is refused whole tries no more than the parser; a content file must be the one that the game reads.
+    EXPECT_GT(outcome.takenIn, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Of, MutantTest, testing::Range<std::size_t>(0, kReadingNames.size()),

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "levelflow/LevelFlowTest.h"
 #include "levelflow/start/LevelStartDialog.h"
 

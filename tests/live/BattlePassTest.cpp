@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "live/EventsTest.h"
 #include "live/battlepass/BattlePass.h"
 #include "live/battlepass/BattlePassBox.h"

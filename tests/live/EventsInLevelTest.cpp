@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "board/BoardTest.h"
 #include "live/common/LiveEvents.h"
 #include "live/tipsrush/TipsRush.h"

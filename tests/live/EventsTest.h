@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "live/common/LiveEvents.h"
 #include "meta/hub/MenuBoard.h"
 #include "support/GameTest.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "live/EventsTest.h"
 #include "live/tipsrush/TipsRush.h"
 #include "live/tipsrush/TipsRushIcon.h"
@@ -53,6 +55,19 @@ protected:
         CurrentTipsRush().CalculateAndAddRequiredProgress(coins);
         Menu()->SetCoinsCountLabel(false);
         Menu()->ShowHud();
+    }
+
+    /// Whether every reward of the safe has reached its place in the reward dialog.
+    static bool SafeHasSpilled() {
+        const Dialog* dialog = Dialogs().GetDialogByType(DialogType::Reward);
+        const Node* last = dialog ? dialog->GetNode().FindDescendant("comboShield") : nullptr;
+        return last && last->LocalPosition() == Vec2();
+    }
+
+    /// Take stands ready as the safe opens, and answers once the rewards have landed.
+    void TakeTheSafe() const {
+        ASSERT_TRUE(WaitUntil(SafeHasSpilled));
+        Tap("TakeButton");
     }
 };
 
@@ -133,13 +148,14 @@ TEST_F(TipsRushTest, TakeCountsOnceAndOnlyAfterTheSafesRewardsHaveLanded) {
     ASSERT_TRUE(WaitForDialog(DialogType::Reward));
     const Ref<Dialog> dialog = Dialogs().GetDialogByType(DialogType::Reward);
     const Ref<Button> take = dialog->GetNode().FindDescendant("TakeButton")->Get<Button>();
+    ASSERT_TRUE(WaitUntil([&] { return take->GetNode().IsActive(); })) << "Take stands ready as the safe opens";
+    EXPECT_FALSE(SafeHasSpilled());
     ASSERT_TRUE(WaitUntil([&] {
-        if (take->GetNode().IsActive()) return true;
+        if (SafeHasSpilled()) return true;
         take->Clicked.Emit();
         return false;
     }));
     EXPECT_FALSE(dialog->OnClose());
-    EXPECT_EQ(dialog->GetNode().FindDescendant("comboShield")->LocalPosition(), Vec2());
     EXPECT_EQ(TextOf("LabelCoinsCount"), "0");
 
     Tap("TakeButton");
@@ -160,7 +176,7 @@ TEST_F(TipsRushTest, ASafeWonUnderADialogIsPresentedWhenThatHasClosed) {
     EXPECT_FALSE(Dialogs().GetDialogByType(DialogType::Reward));
 
     Tap("ButtonClose");
-    Tap("TakeButton");
+    TakeTheSafe();
     ExpectMenuAnswers();
     EXPECT_EQ(Owned().coins, kSafe.coins);
 }
@@ -174,7 +190,7 @@ TEST_F(TipsRushTest, ASafeWaitsWhileTheHudIsAway) {
     EXPECT_EQ(Dialogs().CountDialogs(), 0);
 
     Menu()->ShowHud();
-    Tap("TakeButton");
+    TakeTheSafe();
     ExpectMenuAnswers();
 }
 
@@ -192,6 +208,14 @@ TEST_F(TipsRushTest, ANewEventDropsTheOldIconWhateverItWasDoing) {
         ExpectMenuAnswers();
         EXPECT_EQ(TextOf("LabelCoinsCount"), "5.000");
     }
+}
+
+TEST_F(TipsRushTest, ALoadedBarFullerThanItsChainNeitherCountsBackNorHoldsTheMenu) {
+    Start(OnChain(0, INT_MAX));
+    ComeBackWith(3599);
+    ASSERT_TRUE(
+        WaitUntil([] { return !CurrentTipsRush().Icon || CurrentTipsRush().Icon->CheckIfTheUpdateIsFinished(); }));
+    ExpectMenuAnswers();
 }
 
 TEST_F(TipsRushTest, ADamagedRecordOfARunningEventStillClimbsTheLadder) {

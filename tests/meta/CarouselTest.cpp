@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "meta/MenuTest.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/ScrollView.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "live/battlepass/BattlePass.h"
 #include "live/tipsrush/TipsRush.h"
 #include "meta/MenuTest.h"

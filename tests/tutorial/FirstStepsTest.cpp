@@ -1,5 +1,7 @@
 #include <map>
 
+#include <fmt/format.h>
+
 #include "meta/hub/MenuBoard.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Screen.h"

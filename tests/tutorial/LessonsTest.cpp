@@ -1,5 +1,7 @@
 #include <functional>
 
+#include <fmt/format.h>
+
 #include "meta/building/BuildObject.h"
 #include "meta/building/BuildObjectManager.h"
 #include "meta/hub/MenuBoard.h"

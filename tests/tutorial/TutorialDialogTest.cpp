@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "drive/BoardState.h"
 #include "tutorial/TutorialTest.h"
 

@@ -73,10 +73,17 @@ DriverOptions InHeaviestLevel(const std::string& dataFolder) {
     return options;
 }
 
+/// Opens the display and makes the renderer before the game starts, as the game itself does.
+DriverOptions Drawn(DriverOptions options) {
+    options.drawsCaptures = true;
+    options.pictureScale = kWindowSize.x / options.screenSize.x;
+    return options;
+}
+
 /// The game in a window, frame by frame.
 class TimedGame {
 public:
-    explicit TimedGame(const DriverOptions& options) : _game(options), _renderer(_display.Device()) {}
+    explicit TimedGame(const DriverOptions& options) : _game(Drawn(options)) {}
 
     std::vector<double> LogicTimes;
     std::vector<double> FrameTimes;
@@ -92,10 +99,10 @@ public:
         event();
         _game.RunFrame();
         LogicTimes.push_back(Since(start));
-        _renderer.Draw();
+        const Renderer& renderer = _game.Draw();
         // Reading the frame back waits until it is really drawn, as showing it would.
-        std::ignore = _display.ReadPixels();
-        MostDrawCalls = std::max(MostDrawCalls, _renderer.DrawCalls());
+        std::ignore = _game.Display().ReadPixels();
+        MostDrawCalls = std::max(MostDrawCalls, renderer.DrawCalls());
         return FrameTimes.emplace_back(Since(start));
     }
 
@@ -113,9 +120,7 @@ public:
     static void Tap(std::string_view button) { Tap(ReachableButtons(button).at(0).point); }
 
 private:
-    OffscreenDisplay _display{kWindowSize};
     Driver _game;
-    Renderer _renderer;
     Clock::time_point _nextFrame;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include <fmt/format.h>
 #include <malloc.h>
 
 #include "board/GameBoard.h"
@@ -161,9 +162,9 @@ void Campaign::WriteDiary() {
     _diary << fmt::format(
                   "day {:2}  level {:3}  location {}  tries {:3}  coins {:6}  stake {:4} x{}  short {:2}  "
                   "heap {:.1f} MB\n",
-                  (_met.visits + 1) / 2, user.CurrentLevelId, user.CurrentLocationId, user.CountLaunchGame,
-                  user.Coins(), Economy().GetLaunchCost(1, user.CurrentLevelId), user.StartLevelCoeff(),
-                  _met.timesShort, _met.heapAtEnd)
+                  _met.Days(), user.CurrentLevelId, user.CurrentLocationId, user.CountLaunchGame, user.Coins(),
+                  Economy().GetLaunchCost(1, user.CurrentLevelId), user.StartLevelCoeff(), _met.timesShort,
+                  _met.heapAtEnd)
            << std::flush;
 }
 

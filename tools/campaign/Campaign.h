@@ -35,6 +35,9 @@ struct Chronicle {
     std::map<std::string, int> spent;
     /// Lock-ups, soft assertions and missing resources.
     std::vector<std::string> faults;
+
+    /// The player comes twice a day.
+    [[nodiscard]] int Days() const { return (visits + 1) / 2; }
 };
 
 /// One player's game from an empty data folder, with or without a tournament server: two visits a day, a few levels

@@ -25,6 +25,7 @@ constexpr int kBuysBooster = 8;
 constexpr int kBuysBoosterWhenRich = 30;
 constexpr int kUsesOwnBooster = 40;
 constexpr int kBuysJoker = 50;
+constexpr int kOverlooksMove = 10;
 
 constexpr int kCardsWorthAJoker = 2;
 constexpr int kFirstLevelWithSlips = 6;
@@ -97,7 +98,7 @@ std::optional<Vec2> Spender::ChooseInLevel() {
     }
     const bool hasMove = !board.GetAvailableMoves(false).empty();
     if (board.GetCountCardInDeck() > 0) {
-        const bool overlooksMove = hasMove && IsStillToLearn("missed_move") && Chance(_dice, 10);
+        const bool overlooksMove = hasMove && IsStillToLearn("missed_move") && Chance(_dice, kOverlooksMove);
         return overlooksMove ? std::optional(DrawPoint()) : std::nullopt;
     }
     if (hasMove || board.GetCountValidCard() > kCardsWorthAJoker) return std::nullopt;

@@ -38,9 +38,8 @@ struct Player {
     int seed = 0;
     bool withServer = true;
 
-    [[nodiscard]] std::string Name() const {
-        return fmt::format("seed-{}-{}", seed, withServer ? "server" : "offline");
-    }
+    [[nodiscard]] const char* Mode() const { return withServer ? "server" : "offline"; }
+    [[nodiscard]] std::string Name() const { return fmt::format("seed-{}-{}", seed, Mode()); }
 };
 
 double Percentile(std::vector<double> values, int percent) {
@@ -69,10 +68,9 @@ std::string FiguresOf(const Player& player, const Chronicle& met, int level, boo
     return fmt::format(
         "{:>4} {:>7} {:>5} {:>4} {:>8} {:>5} {:>7} {:>4.1f} {:>4.1f} {:>5.1f} {:>5.1f} {:>5.1f} {:>5.1f} "
         "{:>5} {:>3} {:>4}",
-        player.seed, player.withServer ? "server" : "offline", level, (met.visits + 1) / 2, met.restarts,
-        hasArrived ? "no" : "yes", met.faults.size(), met.heapAtStart, met.heapAtEnd, Percentile(purse, 5),
-        Percentile(purse, 50), Percentile(purse, 95), purse.empty() ? 0.0 : std::ranges::max(purse), met.timesShort,
-        low, high);
+        player.seed, player.Mode(), level, met.Days(), met.restarts, hasArrived ? "no" : "yes", met.faults.size(),
+        met.heapAtStart, met.heapAtEnd, Percentile(purse, 5), Percentile(purse, 50), Percentile(purse, 95),
+        purse.empty() ? 0.0 : std::ranges::max(purse), met.timesShort, low, high);
 }
 
 constexpr const char* kHeader =

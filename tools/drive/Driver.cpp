@@ -115,6 +115,11 @@ bool Driver::Shot(const std::filesystem::path& file) {
     return _display->SavePng(file);
 }
 
+OffscreenDisplay& Driver::Display() {
+    if (!_display) OpenDisplay();
+    return *_display;
+}
+
 void Driver::OpenDisplay() {
     _display = std::make_unique<OffscreenDisplay>(_options.screenSize * _options.pictureScale);
     _renderer = std::make_unique<Renderer>(_display->Device());

@@ -27,7 +27,8 @@ struct DriverOptions {
     Vec2 screenSize{1080, 1920};
     /// Of a drawn frame, as a share of the screen's size.
     float pictureScale = 1;
-    /// Opens the offscreen display at once. Until it is open, the pictures that the game takes of itself are blank.
+    /// Opens the offscreen display before the game starts, as the game opens its window. Until it is open, the pictures
+    /// that the game takes of itself are blank.
     bool drawsCaptures = false;
     /// Without one every request fails, as it does offline.
     std::string serverUrl;
@@ -76,6 +77,8 @@ public:
     [[nodiscard]] Services& GetServices() const { return *_desktop.services; }
     /// Draws the present frame, opening the offscreen display if need be.
     Renderer& Draw();
+    /// Opens it if need be.
+    OffscreenDisplay& Display();
     bool Shot(const std::filesystem::path& file);
 
 private:

@@ -29,10 +29,12 @@ constexpr double kCountUpTime = 9;
 /// Seconds of the game's time that one leg of the tour may take.
 constexpr double kPatience = 900;
 constexpr int kDay = 24 * 60 * 60;
+/// Where the seasoned player stands: past every feature's first level.
+constexpr int kSeasonedLevel = 55;
 
 /// A player for whom every feature is open, and every event and offer about to begin.
 UserSaveData SeasonedPlayer() {
-    UserSaveData profile = ProfileAtLevel(55);
+    UserSaveData profile = ProfileAtLevel(kSeasonedLevel);
     profile.specialOfferInfos = {};
     profile.tipsRushInfo = {};
     profile.battlePassInfo = {};
@@ -57,7 +59,7 @@ public:
         _game.reset();
         PutProfile(_options, SeasonedPlayer());
         _game.emplace(_options);
-        PlayUntil("a won level", [] { return Profile().CurrentLevelId == 56; });
+        PlayUntil("a won level", [] { return Profile().CurrentLevelId == kSeasonedLevel + 1; });
         VisitPages();
         VisitDialogs();
         VisitLevel();

@@ -7,6 +7,7 @@
 
 namespace lake {
 
+/// What a tour has seen.
 struct TourReport {
     int screens = 0;
     /// Texts that overflow, whatever was asserted or missing, and dialogs that were never reached.

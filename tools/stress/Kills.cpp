@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 #include "core/Game.h"
 #include "live/tournament/TournamentData.h"
 #include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "stress/LockUp.h"
 
 namespace lake {
@@ -105,6 +107,8 @@ std::string FindLoss(const DriveProcess& drive, const std::string& lastSeen) {
     if (found->playTime < seen.playTime || found->currentLevelId < seen.currentLevelId) {
         return "the profile is older than the last save";
     }
+    LogInfo(fmt::format("Restart: level {} (last read back {}), {:.1f} s of play (last read back {:.1f} s)",
+                        found->currentLevelId, seen.currentLevelId, found->playTime, seen.playTime));
     const Json state = drive.Ask("state");
     if (state["level"].AsInt() != found->currentLevelId || state["stars"].AsInt() != found->stars ||
         state["coins"].AsInt() < found->coins) {
@@ -142,7 +146,9 @@ bool PlayAndKill(DriveProcess& drive, Random& dice, std::string& lastSeen) {
 }  // namespace
 
 Outcome KillDuringPlay(Session& session, int kills) {
-    const auto failure = [](int count, std::string fault) { return Outcome{count, {std::move(fault)}}; };
+    const auto failure = [](int count, std::string fault) {
+        return Outcome{.count = count, .faults = {std::move(fault)}};
+    };
     std::string lastSeen = session.Options.entries[std::string(UserSaveData::kStoreKey)];
     const std::string profileFile = session.Options.dataFolder + ".json";
     WriteFile(profileFile, lastSeen);

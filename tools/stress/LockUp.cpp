@@ -3,6 +3,8 @@
 #include <functional>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "board/GameBoard.h"
 #include "board/deck/Deck.h"
 #include "core/Game.h"

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "board/GameBoard.h"
 #include "core/Game.h"
 #include "drive/AutoPlayer.h"

@@ -21,6 +21,9 @@ inline constexpr std::array kStartingLevels{1, 12, 30, 55, 246};
 struct Outcome {
     /// Inputs, kills or mutants.
     int count = 0;
+    /// Of the damaged records and files, those that their reader took in rather than refused whole; of the damaged
+    /// replies, those that reached the game.
+    int takenIn = 0;
     std::vector<std::string> faults;
 };
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -29,6 +30,8 @@ struct Trial {
     int count = 0;
     int share = 0;
     std::function<Outcome(const std::string& folder, int seed, int count)> run;
+    /// Its damaged records, files and replies reach the game, or some are refused whole.
+    bool takesIn = false;
 };
 
 Outcome RunInputs(const std::string& folder, int seed, int count) {
@@ -79,7 +82,7 @@ private:
         alarm(kTimeLimit);
         const Outcome outcome = _trial.run(folder, seed, count);
         for (const std::string& fault : outcome.faults) std::cout << fmt::format("seed {}: {}\n", seed, fault);
-        WriteFile(folder / "count", std::to_string(outcome.count));
+        WriteFile(folder / "count", fmt::format("{} {}", outcome.count, outcome.takenIn));
         std::exit(outcome.faults.empty() ? 0 : 1);
     }
 
@@ -88,7 +91,12 @@ private:
         const int seed = _running.extract(wait(&status)).mapped();
         const fs::path folder = FolderOf(seed);
         const std::optional<std::string> count = ReadFile(folder / "count");
-        _done += std::stoi(count.value_or("0"));
+        std::istringstream counts(count.value_or(""));
+        int done = 0;
+        int takenIn = 0;
+        counts >> done >> takenIn;
+        _done += done;
+        _takenIn += takenIn;
         if (status == 0) {
             fs::rename(folder / "log", folder.string() + ".log");
             fs::remove_all(folder);
@@ -97,13 +105,15 @@ private:
             std::cout << fmt::format("seed {} {}: see {}\n", seed, count ? "failed" : "crashed or hung",
                                      folder.string());
         }
-        std::cout << fmt::format("{} done, {} seeds failed\n", _done, _failures) << std::flush;
+        const std::string takenInNote = _trial.takesIn ? fmt::format(" ({} taken in)", _takenIn) : "";
+        std::cout << fmt::format("{} done{}, {} seeds failed\n", _done, takenInNote, _failures) << std::flush;
     }
 
     Trial _trial;
     fs::path _folder;
     std::map<pid_t, int> _running;
     int _done = 0;
+    int _takenIn = 0;
     int _failures = 0;
 };
 
@@ -113,7 +123,7 @@ int main(int argc, char** argv) try {
     const std::map<std::string, Trial> trials{
         {"inputs", {.count = 1'000'000, .share = 5000, .run = RunInputs}},
         {"kills", {.count = 200, .share = 10, .run = RunKills}},
-        {"mutants", {.count = 1000, .share = 10, .run = RunMutants}},
+        {"mutants", {.count = 1000, .share = 10, .run = RunMutants, .takesIn = true}},
     };
     std::string name;
     std::string folder = "build/stress";

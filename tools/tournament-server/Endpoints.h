@@ -9,6 +9,7 @@ namespace lake {
 
 class Standings;
 
+/// An HTTP status and the body to send with it.
 struct EndpointReply {
     int status = 200;
     std::string body;

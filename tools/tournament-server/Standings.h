@@ -15,17 +15,20 @@ class Standings {
 public:
     static constexpr int kLeaderboardSize = 50;
 
+    /// As the player's game registered it.
     struct Player {
         std::string uid;
         std::string name;
         std::string region;
     };
 
+    /// One tournament.
     struct Round {
         std::string uid;
         int64_t endsAt = 0;
     };
 
+    /// One row of a leaderboard.
     struct Entry {
         std::string playerUid;
         int64_t score = 0;

@@ -10,6 +10,7 @@ namespace lake {
 /// As many house players as a sound tournament of a small server holds.
 inline constexpr int kHouseRivals = 15;
 
+/// Where the server keeps its data, where it listens, and how its tournaments run.
 struct TournamentServerOptions {
     std::string dataFolder;
     std::string host = "127.0.0.1";
@@ -17,7 +18,7 @@ struct TournamentServerOptions {
     int port = 0;
     /// Of one tournament, in seconds.
     int length = 24 * 60 * 60;
-    /// House players in every tournament, up to 15.
+    /// House players in every tournament, up to `kHouseRivals`.
     int rivals = 0;
     /// Unix seconds, asked on the server's threads. Empty for the system's clock.
     std::function<int64_t()> clock;

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         ->type_name("SECONDS")
         ->check(CLI::Range(1, 365 * 24 * 60 * 60));
     app.add_option("--rivals", options.rivals, "House players in every tournament, so that no player is alone")
-        ->check(CLI::Range(0, 15));
+        ->check(CLI::Range(0, lake::kHouseRivals));
     CLI11_PARSE(app, argc, argv);
 
     // Blocked before the server's threads start, so that only the wait below receives them.

@@ -74,9 +74,9 @@ int Card::CompareByLocationHeight(const Card& card) const {
 
 // --- Taps, boosters and tutorials ---
 
-void Card::SetLockCard(bool value, bool changeColor) {
+void Card::SetLockCard(bool value, LockOptions options) {
     _enabledLockCard = value;
-    if (value && changeColor) return SetUnavailableColor();
+    if (value && options.changeColor) return SetUnavailableColor();
     LevelBoard()->SetCardsColor();
 }
 

@@ -25,6 +25,11 @@ struct UndoNotice;
 
 using CardList = std::vector<Ref<Card>>;
 
+struct LockOptions {
+    /// Locking greys the locked cards at once; otherwise the board recolours every card.
+    bool changeColor = false;
+};
+
 /// Every card of a level, on the board or in a pile. It holds the flags that the board's rules read, carries out the
 /// motions that they order, and passes the board's events on to its marker.
 class Card final : public Component {
@@ -166,7 +171,7 @@ public:
     [[nodiscard]] bool EnabledLockCard() const { return _enabledLockCard; }
     /// For a caller that recolours the cards itself.
     void SetLocked(bool value) { _enabledLockCard = value; }
-    void SetLockCard(bool value, bool changeColor);
+    void SetLockCard(bool value, LockOptions options = {});
     /// A tap on it while it is free.
     void MakeClickOnCard();
     [[nodiscard]] bool CanBeRocket(bool onlyUpper) const;

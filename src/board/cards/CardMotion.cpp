@@ -1,5 +1,7 @@
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "board/GameBoard.h"
 #include "board/cards/Card.h"
 #include "core/Game.h"

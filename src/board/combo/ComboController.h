@@ -10,6 +10,11 @@ namespace lake {
 class ComboView;
 class Dialog;
 
+/// A level's first two prizes of the combo bar are cards for the closed pile; every later one is a joker.
+constexpr bool IsJokerPrize(int prizeId) {
+    return prizeId >= 2;
+}
+
 /// The rules of the combo bar for one level: it counts the cards played without a draw, says when a prize is due
 /// and keeps the shield's lives.
 class ComboController final : public Object {

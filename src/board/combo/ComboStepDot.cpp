@@ -29,19 +29,19 @@ void ComboStepDot::ChangeDotColor(CardColor cardColor) {
     _activeImageObj->SetSprite(cardColor == CardColor::Black ? _blackDotSprite : _redDotSprite);
 }
 
-void ComboStepDot::SetActive(bool isActive, CardColor cardColor, bool needTween, Callback<> onActiveComplete) {
+void ComboStepDot::SetActive(bool isActive, CardColor cardColor, DotSwitch how) {
     ChangeDotColor(cardColor);
     _isActive = isActive;
 
     Node& light = _activeImageObj->GetNode();
     CancelTweens(light);
-    if (!needTween) {
+    if (!how.needTween) {
         light.SetScale(isActive ? 1 : 0);
         light.SetActive(isActive);
     } else if (isActive) {
         light.SetActive(true);
         light.SetScale(0);
-        TweenScale(light, 1, kSwitchTime).OnComplete(std::move(onActiveComplete));
+        TweenScale(light, 1, kSwitchTime).OnComplete(std::move(how.onActiveComplete));
         _flash->Play();
     } else {
         TweenScale(light, 0, kSwitchTime).OnComplete(*this, [this] { _activeImageObj->GetNode().SetActive(false); });

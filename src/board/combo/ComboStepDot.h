@@ -10,10 +10,17 @@ namespace lake {
 class Image;
 class ParticleSystem;
 
+struct DotSwitch {
+    /// Grows or shrinks the light, and flashes as it lights.
+    bool needTween = false;
+    /// When a growing light is full.
+    Callback<> onActiveComplete;
+};
+
 /// One dot of the combo bar, which lights in the colour of a played card.
 class ComboStepDot final : public Component {
 public:
-    void SetActive(bool isActive, CardColor cardColor, bool needTween, Callback<> onActiveComplete = {});
+    void SetActive(bool isActive, CardColor cardColor, DotSwitch how = {});
     void ChangeDotColor(CardColor cardColor);
 
     [[nodiscard]] bool IsActive() const { return _isActive; }

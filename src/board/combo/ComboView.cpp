@@ -57,7 +57,7 @@ void ComboView::Init(ComboController& controller, int maxSorting) {
     controller.OnUpdateView = {*this, [this](const std::vector<CardColor>& colors) { UpdateView(colors); }};
     CancelTweens(*this);
 
-    for (const auto& dot : _comboStepDots) dot->SetActive(false, CardColor::Red, false);
+    for (const auto& dot : _comboStepDots) dot->SetActive(false, CardColor::Red);
     UpdateBackView(false);
     HideX2Badge();
     ResetPrizes();
@@ -90,11 +90,11 @@ void ComboView::UpdateDots(const std::vector<CardColor>& cardsColors) {
     for (std::size_t i = 0; i < _comboStepDots.size(); ++i) {
         ComboStepDot& dot = *_comboStepDots[i];
         if (i >= cardsColors.size() || !dot.GetNode().IsActive()) {
-            if (dot.IsActive()) dot.SetActive(false, dot.DotColor(), true);
+            if (dot.IsActive()) dot.SetActive(false, dot.DotColor(), {.needTween = true});
         } else if (dot.IsActive()) {
             dot.ChangeDotColor(cardsColors[i]);
         } else {
-            dot.SetActive(true, cardsColors[i], true);
+            dot.SetActive(true, cardsColors[i], {.needTween = true});
         }
     }
 }

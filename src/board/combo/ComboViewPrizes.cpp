@@ -3,6 +3,7 @@
 #include "board/combo/ComboView.h"
 #include "core/Game.h"
 #include "core/ui/buttons/ColorChanger.h"
+#include "core/util/Utility.h"
 #include "live/battlepass/BattlePass.h"
 #include "live/battlepass/BattlePassBox.h"
 #include "live/common/LiveEvents.h"
@@ -14,7 +15,6 @@ namespace lake {
 
 namespace {
 
-constexpr int kFirstJokerPrizeId = 2;
 constexpr float kNextIconScale = 0.7f;
 constexpr float kNextIconAlpha = 0.5f;
 constexpr float kIconFadeTime = 0.2f;
@@ -81,7 +81,7 @@ Node& ComboView::CreatePrizeIcon(int prizeId, Node& dummy) {
 }
 
 const std::string& ComboView::GetIconTemplateByCurrentPrizeId(int prizeId) const {
-    return prizeId < kFirstJokerPrizeId ? _cardIconTemplate : _jokerIconTemplate;
+    return IsJokerPrize(prizeId) ? _jokerIconTemplate : _cardIconTemplate;
 }
 
 void ComboView::CheckNeedCreateBattlePassKey() {
@@ -90,8 +90,7 @@ void ComboView::CheckNeedCreateBattlePassKey() {
 
     _activeBattlePassKey = Instantiate(BattlePass::GetBattlePassKeyTemplate(), *_activeDummy);
     if (!_activeBattlePassKey) return;
-    _activeBattlePassKey->SetScale(0);
-    TweenScale(*_activeBattlePassKey, 1, kKeyPopTime).WithEase(Ease::OutBack);
+    Utility::PopIn(*_activeBattlePassKey, kKeyPopTime);
     _colorChanger->AddChild(_activeBattlePassKey->GetOrAdd<ColorChanger>());
 }
 

@@ -67,7 +67,7 @@ void Deck::InitDeck(const std::string& cardTemplate) {
     _countToForceTrueCard = Profile().CountMoveToForceTrueCard(nullptr, false);
     Active = false;
     _jokerCountView->SetItemCount();
-    HideEndTurnButton(false);
+    HideEndTurnButton();
 
     _faces.Reset();
     BuildDeckCards(GeneratePlayerDeck());
@@ -226,6 +226,13 @@ void Deck::SetLastCardUnactive(const Card& card) {
     } else {
         below.GetNode().SetActive(false);
     }
+}
+
+void Deck::SettleOnOpenPile(Card& card) {
+    card.OnFlyAction = false;
+    card.GetNode().SetLocalPosition({});
+    card.CheckNeedSwitchOffAfterFly();
+    SetLastCardUnactive(card);
 }
 
 void Deck::EnableLockOpenCard(bool enable) {

@@ -16,6 +16,10 @@ class Button;
 class GameBoard;
 class ItemCountView;
 
+struct DeckMotion {
+    bool smoothly = false;
+};
+
 struct DrawOptions {
     /// The face must play on the board.
     bool needCheckTrueCard = false;
@@ -70,6 +74,8 @@ public:
     void RemoveLastCardFromOpened();
     /// Hides the card that lies under this one.
     void SetLastCardUnactive(const Card& card);
+    /// Puts a card that has flown onto the open pile in its place, and hides what it covers.
+    void SettleOnOpenPile(Card& card);
     void EnableLockOpenCard(bool enable);
 
     // --- Faces and draws (DeckDraws.cpp) ---
@@ -98,11 +104,11 @@ public:
 
     void BlockClick(bool needBlock);
     [[nodiscard]] bool JokerEnabled() const { return _jokerEnabled; }
-    void SetStateJoker(bool value, bool smoothly);
+    void SetStateJoker(bool value, DeckMotion motion = {});
     void ResetJokerPos();
     void OnBoosterJokerClick();
-    void SetEndTurnButtonActive(bool isActive, bool smoothly);
-    void HideEndTurnButton(bool smoothly, float delay = 0);
+    void SetEndTurnButtonActive(bool isActive, DeckMotion motion = {});
+    void HideEndTurnButton(DeckMotion motion = {}, float delay = 0);
     [[nodiscard]] Node& GetJokerButton() const;
     [[nodiscard]] Node& GetEndTurnButton() const;
 

@@ -50,7 +50,8 @@ Node& Deck::GetEndTurnButton() const {
 
 // --- The joker ---
 
-void Deck::SetStateJoker(bool value, bool smoothly) {
+void Deck::SetStateJoker(bool value, DeckMotion motion) {
+    const bool smoothly = motion.smoothly;
     if (value && Profile().CurrentLevelId < kFirstLevelWithJoker) return;
     if (smoothly && value == _jokerEnabled) return;
     _jokerEnabled = value;
@@ -124,23 +125,20 @@ void Deck::FlyJokerToOpenPile(Card& joker) {
     const BezierPath path = Utility::BuildFlyCurve(node.Position(), _openedCardPos->Position(), -90, 0.5f);
     joker.FlyTween = TweenAlongPath(node, path, kJokerFlyTime).WithEase(Ease::InCubic);
     joker.FlyTween.OnComplete(*this, [this, landed = Ref(joker)] {
-        landed->OnFlyAction = false;
-        landed->GetNode().SetLocalPosition({});
         landed->SetLayerName(SortingLayer::CardLayer);
         landed->EnableShadow();
-        landed->CheckNeedSwitchOffAfterFly();
-        SetLastCardUnactive(*landed);
+        SettleOnOpenPile(*landed);
         Active = true;
     });
 }
 
 // --- The end of the turn ---
 
-void Deck::SetEndTurnButtonActive(bool isActive, bool smoothly) {
+void Deck::SetEndTurnButtonActive(bool isActive, DeckMotion motion) {
     if (isActive) {
         ShowEndTurnButton();
     } else {
-        HideEndTurnButton(smoothly);
+        HideEndTurnButton(motion);
     }
 }
 
@@ -159,15 +157,15 @@ void Deck::ShowEndTurnButton() {
 void Deck::OnEndTurnButtonShown() {
     _buttonEndTurn->SetInteractive(true);
     if (Dialogs().CountDialogs() > 0 || !_board->IsInPlay() || _board->AllCards().empty()) return;
-    if (_board->CheckAvailableMoves(true, false)) return;
+    if (_board->CheckAvailableMoves({.onlyCheck = true})) return;
     GameBoard::StartTutorialByName("buying_five_cards");
 }
 
-void Deck::HideEndTurnButton(bool smoothly, float delay) {
+void Deck::HideEndTurnButton(DeckMotion motion, float delay) {
     Node& button = GetEndTurnButton();
     _buttonEndTurn->SetInteractive(false);
     CancelTweens(button);
-    if (!smoothly || !button.IsActive()) return button.SetActive(false);
+    if (!motion.smoothly || !button.IsActive()) return button.SetActive(false);
     TweenMoveY(button, HiddenEndTurnY(), kEndTurnSlideTime)
         .WithEase(Ease::InCubic)
         .After(delay)

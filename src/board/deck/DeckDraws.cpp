@@ -86,7 +86,7 @@ void Deck::ChangeDeckCard(const DrawOptions& options) {
     if (card.OnFlyAction) return;
 
     _changeDeckCardCompleted = false;
-    if (options.needCheckAvailableMove) _board->CheckAvailableMoves(false, false);
+    if (options.needCheckAvailableMove) _board->CheckAvailableMoves();
     if (options.needSaveForUndo) _board->OnChangeDeckCard();
     ChooseFace(card, options.needCheckTrueCard);
     if (options.needSaveForUndo) _board->AddCardToUndo(card, CardPlace::Deck);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "board/GameBoard.h"
+#include "board/combo/ComboController.h"
 #include "board/deck/CoinsPopup.h"
 #include "board/deck/Deck.h"
 #include "core/Game.h"
@@ -16,7 +17,6 @@ constexpr int kBoughtCardsCount = 5;
 constexpr float kDrawAfterPurchaseDelay = 0.4f;
 constexpr float kTapsAfterPurchaseDelay = 0.8f;
 
-constexpr int kFirstJokerPrizeId = 2;
 constexpr float kArrivalTime = 1.2f;
 /// A prize hovers this high over the pile before it drops in.
 constexpr float kPrizeHoverHeight = 230;
@@ -41,7 +41,7 @@ int LeftoverCardReward() {
 void Deck::OnBuy5Cards() {
     Main().AddSpendInLevelResourcesForStat("5_cards", 1);
     OnAddCardsAction = true;
-    HideEndTurnButton(true);
+    HideEndTurnButton({.smoothly = true});
 
     const int playableOne = Random::Shared().Range(0, kBoughtCardsCount);
     for (int i = 0; i < kBoughtCardsCount; ++i) AddCardToDeck(i == playableOne ? GetTrueCardImgName() : _faces.Take());
@@ -62,7 +62,7 @@ void Deck::OnBuy5Cards() {
 
 void Deck::AddCardFromCombo(Card& comboCard, int prizeId, int cardId) {
     ++_countAddedCardsFromComboBar;
-    const bool isJoker = prizeId >= kFirstJokerPrizeId;
+    const bool isJoker = IsJokerPrize(prizeId);
     MakePileCard(comboCard, isJoker ? std::string(kJokerName) : _faces.Take(), isJoker);
     const int index = GetIndexForComboPrize();
     InsertArrivingCard(comboCard, index);
@@ -108,7 +108,7 @@ void Deck::AddCardFromAddingCard(Card& adding) {
 }
 
 void Deck::InsertArrivingCard(Card& card, int index) {
-    HideEndTurnButton(true);
+    HideEndTurnButton({.smoothly = true});
     card.OnFlyAction = true;
     if (_enableLockDeck) card.SetUnavailableColor();
     _deckCards.emplace(_deckCards.begin() + index, card);

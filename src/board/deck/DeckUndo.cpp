@@ -13,7 +13,7 @@ constexpr float kJokerShrinkTime = 0.2f;
 }  // namespace
 
 void Deck::AddCardFromUndo(Card& undoCard, Callback<> onComplete) {
-    HideEndTurnButton(true);
+    HideEndTurnButton({.smoothly = true});
     _deckCards.emplace_back(undoCard);
     undoCard.OnFlyAction = true;
     undoCard.FromUndo = true;
@@ -42,10 +42,7 @@ void Deck::AddCardInOpenCardFromUndo(Card& undocard, Callback<> onComplet) {
     undocard.GetNode().SetParent(*_openedCardPos);
     undocard.FlyTween = TweenMoveLocal(undocard.GetNode(), {}, kReturnTime);
     undocard.FlyTween.OnComplete(*this, [this, card = Ref(undocard), onComplet = std::move(onComplet)] {
-        card->OnFlyAction = false;
-        card->GetNode().SetLocalPosition({});
-        card->CheckNeedSwitchOffAfterFly();
-        SetLastCardUnactive(*card);
+        SettleOnOpenPile(*card);
         onComplet();
     });
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "board/cards/CardNames.h"
 #include "core/util/Utility.h"
 

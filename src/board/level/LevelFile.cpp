@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "board/cards/CardNames.h"
 #include "core/util/Utility.h"
 #include "platform/base/Xml.h"
@@ -15,6 +17,8 @@ namespace {
 
 /// Colour cards and two-value cards stand out by their size.
 constexpr float kLargeScale = 1.1f;
+/// Far beyond any level's closed pile, and few enough to deal as the level starts.
+constexpr int kLargestDeck = 100;
 
 bool Has(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
@@ -83,7 +87,10 @@ std::optional<LevelFile> ParseLevelFile(std::string_view text, int designWidth, 
     if (const std::string* names = xml.root.Find("force_opened_deck_cards")) {
         level.forcedDeckCards = SplitName(*names, ' ');
     }
-    if (const std::string* count = xml.root.Find("deck_cards_count")) level.deckCardsCount = ReadInt(*count);
+    if (const std::string* count = xml.root.Find("deck_cards_count")) {
+        const int read = ReadInt(*count);
+        level.deckCardsCount = Utility::myassert(read <= kLargestDeck) ? read : kLargestDeck;
+    }
     for (const XmlElement& child : xml.root.children) {
         if (child.name == "Object") level.cards.push_back(ReadCard(child, designWidth, designHeight));
     }

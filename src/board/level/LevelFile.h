@@ -22,6 +22,7 @@ struct CardFromXmlInfo {
     int BombHealthCount = -1;
 };
 
+/// A level as its file holds it: the cards on the board and what the closed pile starts with.
 struct LevelFile {
     /// The faces of the first draws.
     std::vector<std::string> forcedDeckCards;

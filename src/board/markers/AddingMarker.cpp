@@ -1,5 +1,7 @@
 #include "board/markers/AddingMarker.h"
 
+#include <fmt/format.h>
+
 #include "board/GameBoard.h"
 #include "board/markers/MarkerRules.h"
 #include "core/Game.h"

@@ -16,7 +16,7 @@ constexpr float kRetryDialogDelay = 0.7f;
 
 void OnCardsSwept() {
     if (LevelBoard()->IsLevelTesterRunning()) return LevelBoard()->CheckNeedEndLevelTest(false);
-    LevelBoard()->EnableFadeGamboard(true, kDimTime, false);
+    LevelBoard()->EnableFadeGamboard(true, kDimTime);
     auto* dialog = Dialogs().StartDialog<LevelStartDialog>(DialogType::LevelStart, kRetryDialogDelay);
     if (!dialog) return;
     dialog->FromGameBoard = true;

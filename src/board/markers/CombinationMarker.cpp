@@ -2,6 +2,8 @@
 
 #include <ranges>
 
+#include <fmt/format.h>
+
 #include "board/GameBoard.h"
 #include "board/markers/MarkerRules.h"
 #include "core/Game.h"

@@ -1,5 +1,7 @@
 #include "core/audio/MusicManager.h"
 
+#include <fmt/format.h>
+
 #include "board/GameBoard.h"
 #include "core/Game.h"
 #include "platform/audio/AudioSource.h"

@@ -1,5 +1,7 @@
 #include "core/dialogs/DialogsController.h"
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "core/dialogs/InfoDialog.h"
 #include "meta/carousel/ScrollScreen.h"

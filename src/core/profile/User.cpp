@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "core/audio/MusicManager.h"
 #include "core/services/AnalyticsRealization.h"

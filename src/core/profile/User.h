@@ -58,6 +58,7 @@ public:
     void DecCoinsCount(int delta, std::string_view purchaseName, bool needUpdateLabel);
     void IncStarsCount(int delta, bool needUpdateLabel);
     void DecStarsCount(int delta, bool needUpdateLabel);
+    /// A tenth of the level's launch cost at the plain stake, rounded up to whole tens.
     [[nodiscard]] int GetCountRewardForAds() const;
     void GiveRewardForShowInterstitial(std::string_view placement);
 

@@ -30,7 +30,8 @@ void BaseBoard::OnCreate() {
     Main().Board = this;
 }
 
-void BaseBoard::SetLayersBlocked(bool needBlock, bool fromTutorController) {
+void BaseBoard::SetLayersBlocked(bool needBlock, LayerBlockOptions options) {
+    const bool fromTutorController = options.fromTutorController;
     if (Tutorials()->WasInitialized() && !fromTutorController) return;
     if (!needBlock && !fromTutorController && Dialogs().IsHaveStayingDialog()) return;
     for (const Ref<Group>& layer : _blockedLayerByDlg) {

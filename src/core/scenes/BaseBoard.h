@@ -13,6 +13,11 @@ class Group;
 class MenuBoard;
 class ScrollScreen;
 
+struct LayerBlockOptions {
+    /// The call comes from the tutorial, which alone counts while one runs.
+    bool fromTutorController = false;
+};
+
 /// Links the parts of the scene "Game" and makes itself the current board. It stands early in the scene, so that
 /// the others find it when they are created.
 class BaseBoard final : public Component {
@@ -24,7 +29,7 @@ public:
 
     /// Switches the layers under the dialogs off or on. While a tutorial runs, only its own calls count, and
     /// nobody else switches them on under a dialog that is staying.
-    void SetLayersBlocked(bool needBlock, bool fromTutorController = false);
+    void SetLayersBlocked(bool needBlock, LayerBlockOptions options = {});
 
     /// Screen points are pixels from the lower left corner. Input already comes in world points.
     static Vec2 WorldToScreenPoint(Vec2 inputPos);

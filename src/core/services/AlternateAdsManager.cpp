@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "core/services/AdsManager.h"
 

@@ -1,5 +1,7 @@
 #include "core/services/AnalyticsRealization.h"
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"

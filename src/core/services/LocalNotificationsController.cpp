@@ -1,5 +1,7 @@
 #include "core/services/LocalNotificationsController.h"
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "core/services/AnalyticsRealization.h"
 #include "live/tournament/TournamentController.h"

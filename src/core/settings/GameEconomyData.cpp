@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "core/settings/DataFile.h"
 #include "core/util/Utility.h"
 

@@ -1,5 +1,7 @@
 #include "core/settings/GameResources.h"
 
+#include <fmt/format.h>
+
 #include "board/GameBoard.h"
 #include "core/Game.h"
 #include "meta/map/LocationIconData.h"

@@ -1,5 +1,7 @@
 #include "core/settings/GameSettings.h"
 
+#include <fmt/format.h>
+
 #include "core/settings/DataFile.h"
 #include "core/util/Utility.h"
 #include "platform/ui/Text.h"

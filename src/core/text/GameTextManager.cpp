@@ -1,5 +1,7 @@
 #include "core/text/GameTextManager.h"
 
+#include <fmt/format.h>
+
 #include "core/util/Utility.h"
 #include "platform/base/Diagnostics.h"
 #include "platform/base/Parse.h"

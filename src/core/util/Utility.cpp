@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <cxxabi.h>
+#include <fmt/format.h>
 #include <glm/geometric.hpp>
 
 #include "platform/base/Diagnostics.h"

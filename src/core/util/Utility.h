@@ -7,10 +7,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "platform/base/Callback.h"
 #include "platform/base/Math.h"
@@ -64,10 +63,30 @@ std::vector<std::string> SplitLines(std::string_view text);
 std::string AddSpacesForJapanesLangStr(std::string_view inStr, int needSpaces, int minMaxSymbolsCount);
 
 std::string StringFormatList(std::string_view target, std::span<const std::string> parts);
+
+/// A part of a `StringFormat` as text: numbers in their shortest form, "true" and "false".
+std::string FormatPart(std::string_view part);
+std::string FormatPart(char part);
+std::string FormatPart(bool part);
+std::string FormatPart(long long part);
+std::string FormatPart(unsigned long long part);
+std::string FormatPart(float part);
+std::string FormatPart(double part);
+
 /// Fills "{0}", "{1}", ... in. A broken format asserts and comes back as it is.
 template <class... Parts>
 std::string StringFormat(std::string_view target, const Parts&... parts) {
-    return StringFormatList(target, std::vector<std::string>{fmt::to_string(parts)...});
+    const auto asText = []<class Part>(const Part& part) {
+        if constexpr (std::is_convertible_v<const Part&, std::string_view>) {
+            return FormatPart(std::string_view(part));
+        } else if constexpr (std::is_integral_v<Part> && !std::is_same_v<Part, bool> && !std::is_same_v<Part, char>) {
+            using Wide = std::conditional_t<std::is_signed_v<Part>, long long, unsigned long long>;
+            return FormatPart(static_cast<Wide>(part));
+        } else {
+            return FormatPart(part);
+        }
+    };
+    return StringFormatList(target, std::vector<std::string>{asText(parts)...});
 }
 
 /// A number as level files, the server and the developer panel write it: blanks round it, a sign before or after,
@@ -122,6 +141,8 @@ Tween RotationZ(Node& target, float from, float to, float time);
 /// One pulse: grows by `delta` in `time` seconds, and comes back in as many.
 void StartScaleAnimation(Node& target, float delta, float time, Callback<> onDownCompleted = {},
                          Callback<> onUpCompleted = {});
+/// Grows the node from nothing to its full size in `time` seconds, overshooting a little before it settles.
+Tween PopIn(Node& target, float time);
 /// Lifts the node above every dialog and flies it to a world point in a second. It stays where it lands.
 void StartCurveMove(Node& target, Vec2 endPosition, float curveAngle, float delay, Callback<> onCompleted = {});
 

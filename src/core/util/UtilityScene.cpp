@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "core/util/Utility.h"
 #include "platform/animation/Animator.h"
@@ -101,6 +103,11 @@ void StartScaleAnimation(Node& target, float delta, float time, Callback<> onDow
         pulse.Step = TweenScale(pulse.GetNode(), pulse.RestScale, time).OnComplete(onUp);
         onDown();
     });
+}
+
+Tween PopIn(Node& target, float time) {
+    target.SetScale(0);
+    return TweenScale(target, 1, time).WithEase(Ease::OutBack);
 }
 
 void StartCurveMove(Node& target, Vec2 endPosition, float curveAngle, float delay, Callback<> onCompleted) {

@@ -2,6 +2,8 @@
 #include <climits>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "core/util/Utility.h"
 #include "platform/base/Utf8.h"
@@ -116,6 +118,28 @@ std::string StringFormatList(std::string_view target, std::span<const std::strin
     const std::optional<std::string> result = TryFormat(target, parts);
     myassert(result.has_value());
     return result.value_or(std::string(target));
+}
+
+std::string FormatPart(std::string_view part) {
+    return std::string(part);
+}
+std::string FormatPart(char part) {
+    return std::string(1, part);
+}
+std::string FormatPart(bool part) {
+    return fmt::to_string(part);
+}
+std::string FormatPart(long long part) {
+    return fmt::to_string(part);
+}
+std::string FormatPart(unsigned long long part) {
+    return fmt::to_string(part);
+}
+std::string FormatPart(float part) {
+    return fmt::to_string(part);
+}
+std::string FormatPart(double part) {
+    return fmt::to_string(part);
 }
 
 std::optional<double> ParseNumber(std::string_view text) {

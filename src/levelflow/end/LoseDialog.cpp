@@ -93,7 +93,7 @@ void LoseDialog::Bind(Bindings& bindings) {
 
 void LoseDialog::OnFirstFrame() {
     // The board's own dimming stands in for the dialog layer's, and stays on under a retry.
-    LevelBoard()->EnableFadeGamboard(true, kBoardFadeTime, false);
+    LevelBoard()->EnableFadeGamboard(true, kBoardFadeTime);
     Dialogs().SetFadeActive(false);
 }
 

@@ -1,6 +1,7 @@
 #include "levelflow/end/RewardDialog.h"
 
 #include "core/Game.h"
+#include "core/util/Utility.h"
 #include "live/common/LiveEvents.h"
 #include "live/tipsrush/TipsRush.h"
 #include "live/tipsrush/TipsRushRewardIcon.h"
@@ -27,6 +28,8 @@ constexpr float kTwitchStagger = 0.05f;
 constexpr float kSafeGrowTime = 0.5f;
 constexpr float kSafeSpillTime = 1;
 constexpr float kHomeStagger = 0.2f;
+/// The safe's first rewards leave by turns to either side; any later one bends like the second.
+constexpr std::size_t kAlternatingBends = 5;
 
 constexpr float kPopTime = 0.3f;
 constexpr float kPromptPulse = 0.06f;
@@ -34,8 +37,7 @@ constexpr float kPromptPulseTime = 1;
 
 Tween PopUp(Node& node) {
     node.SetActive(true);
-    node.SetScale(0);
-    return TweenScale(node, 1, kPopTime).WithEase(Ease::OutBack);
+    return Utility::PopIn(node, kPopTime);
 }
 
 Tween FlyToParent(Node& node, Vec2 from, float curveAngle, float time) {
@@ -85,10 +87,7 @@ void RewardDialog::AddReward(Node& icon, bool isCoins) {
 }
 
 void RewardDialog::SendRewardsHome(const Callback<>& onAllHome) {
-    _canTake = false;
-    BlockRaycasts(true);
-    TweenScale(*_prize, 0, kPrizeShrinkTime).WithEase(Ease::InBack);
-
+    if (_rewardIcons.empty() && onAllHome) onAllHome();
     float delay = 0;
     for (const Reward& reward : _rewardIcons) {
         // The flights are equally long, so the last to leave is the last to arrive.
@@ -121,7 +120,6 @@ void RewardDialog::InitForTournament(Node& chest, Dialog& tournamentDialog,
 }
 
 void RewardDialog::SpillChest(const std::vector<TournamentRewardedData>& rewards) {
-    PlaySound("events/open_prize");
     _confetti->SetActive(true);
     const bool fitsFour = rewards.size() <= _dummyRewardsForTournamentReward_4.size();
     const auto& anchors = fitsFour ? _dummyRewardsForTournamentReward_4 : _dummyRewardsForTournamentReward_5;
@@ -160,7 +158,10 @@ void RewardDialog::PulsePrompt() {
 }
 
 void RewardDialog::TakeRewardForTournament() {
+    _canTake = false;
+    BlockRaycasts(true);
     for (const Reward& reward : _rewardIcons) reward.icon->Get<TournamentRewardIcon>()->StopTwitch();
+    TweenScale(*_prize, 0, kPrizeShrinkTime).WithEase(Ease::InBack);
     SendRewardsHome({});
     _onTournamentPrizeTaken();
     Hide({.delay = kCloseDelay});
@@ -172,12 +173,14 @@ void RewardDialog::TakeRewardForTournament() {
 void RewardDialog::InitForTipsRush(TipsRushRewardIcon& safe) {
     BringPrizeTo(safe.GetNode(), *_dummyCenterTipsRush, kBend)
         .WithEase(Ease::OutCubic)
-        .OnComplete(*this,
-                    [this, arrived = Ref(safe)] { DelayedCall(*this, arrived->PlayTake(), [this] { SpillSafe(); }); });
+        .OnComplete(*this, [this, arrived = Ref(safe)] {
+            // Take stands ready while the safe opens; it answers once every reward has landed.
+            PopUp(_takeButton->GetNode());
+            DelayedCall(*this, arrived->PlayTake(), [this] { SpillSafe(); });
+        });
 }
 
 void RewardDialog::SpillSafe() {
-    PlaySound("events/open_prize");
     _confetti->SetActive(true);
     const std::vector<TipsRushChainInfo> content = TipsRush::GetSafeContent();
 
@@ -188,21 +191,25 @@ void RewardDialog::SpillSafe() {
 
         const float delay = static_cast<float>(i) * kSpillStagger;
         TweenScale(icon->GetNode(), kRewardScale, kSafeGrowTime).After(delay);
-        FlyToParent(icon->GetNode(), _prize->Position(), i % 2 == 0 ? -kBend : kBend, kSafeSpillTime)
+        const float bend = i < kAlternatingBends && i % 2 == 0 ? -kBend : kBend;
+        FlyToParent(icon->GetNode(), _prize->Position(), bend, kSafeSpillTime)
             .WithEase(Ease::OutCubic)
             .After(delay)
-            .OnComplete(*this, [this] {
-                _canTake = --_countFlyReward == 0;
-                if (_canTake) PopUp(_takeButton->GetNode());
-            });
+            .OnComplete(*this, [this] { _canTake = --_countFlyReward == 0; });
     }
+    if (_rewardIcons.empty()) _canTake = true;
 }
 
 void RewardDialog::OnTakeReward() {
     if (!_canTake) return;
-    CurrentTipsRush().CountAddingCoins = 0;
-    SendRewardsHome({*Menu(), ReleaseMenu});
-    Hide(kHideKeepingBoardBlocked);
+    _canTake = false;
+    BlockRaycasts(true);
+    // The rewards leave once the safe has gone.
+    TweenScale(*_prize, 0, kPrizeShrinkTime).WithEase(Ease::InBack).OnComplete(*this, [this] {
+        CurrentTipsRush().CountAddingCoins = 0;
+        SendRewardsHome({*Menu(), ReleaseMenu});
+        Hide(kHideKeepingBoardBlocked);
+    });
 }
 
 }  // namespace lake

@@ -22,6 +22,7 @@ public:
     void InitForTipsRush(TipsRushRewardIcon& safe);
 
 private:
+    /// One icon that the prize gives out; coins fly to the counter, the rest to Play.
     struct Reward {
         Ref<Node> icon;
         bool isCoins = false;

@@ -8,6 +8,7 @@
 #include "levelflow/AdsBottom.h"
 #include "levelflow/LevelFlow.h"
 #include "levelflow/LevelFlowRules.h"
+#include "live/battlepass/BattlePass.h"
 #include "live/tipsrush/TipsRush.h"
 #include "live/tournament/TournamentController.h"
 #include "meta/hub/MenuBoard.h"
@@ -36,6 +37,25 @@ constexpr float kHurriedTimeScale = 5;
 constexpr float kTimeScaleRampTime = 1;
 constexpr float kTotalRise = 70;
 constexpr float kRiseForEventBlocks = 60;
+constexpr float kRiseTime = 0.3f;
+
+constexpr float kTapPromptDelay = 3;
+constexpr float kTapPromptShowTime = 0.2f;
+constexpr float kTapPromptHideTime = 0.3f;
+constexpr float kHeaderAnimationDelay = 0.3f;
+constexpr float kAdsBottomDelay = 0.5f;
+/// The stage name dips by this much while its text changes.
+constexpr float kStageNameDip = -0.3f;
+constexpr float kStageNameDipTime = 0.1f;
+/// Without event blocks the backs lose one empty row, less this margin.
+constexpr float kEmptyRowMargin = 20;
+
+// The girl is drawn over the dialog, the round back level with her lowest part, and the header, the second stage
+// and the items over her highest, in that order.
+constexpr int kGirlOrderOverDialog = 3;
+constexpr int kHeaderOverGirl = 2;
+constexpr int kSecondStageOverGirl = 4;
+constexpr int kItemsOverGirl = 6;
 
 const LevelReward& Reward() {
     return LevelBoard()->GetLevelReward();
@@ -106,8 +126,8 @@ void WinDialog::OnDestroy() {
 }
 
 void WinDialog::InitEventBlocks() {
-    _needTipsRush = Menu()->GetTipsRush() && Profile().GetTipsRushInfo()._remainingActiveTime > 0;
-    _needBattlePass = Menu()->GetBattlePass() && Profile().GetBattlePassInfo()._remainingActiveTime > 0;
+    _needTipsRush = Menu()->GetTipsRush() && TipsRush::IsRunning();
+    _needBattlePass = Menu()->GetBattlePass() && BattlePass::IsRunning();
     _tipsRewardObj->SetActive(_needTipsRush);
     _battlePassObj->SetActive(_needBattlePass);
     HangIn(*_tipsRewardObj, *_dummy_1);
@@ -122,23 +142,23 @@ void WinDialog::InitText() {
     _labelBattlePassReward->SetText(std::to_string(KeysWonInLevel()));
     _labelStageName->SetText(GameText(kStakeText));
     _labelTapToContinue->SetAlpha(0);
-    TweenAlpha(*_labelTapToContinue, 1, 0.2f).After(3).WithEase(Ease::InCubic);
+    TweenAlpha(*_labelTapToContinue, 1, kTapPromptShowTime).After(kTapPromptDelay).WithEase(Ease::InCubic);
 }
 
 void WinDialog::InitBack() {
     if (CountEventBlocks() > 0) return;
-    const float emptyRow = _rewardsBack->Size().y / 2 - 20;
+    const float emptyRow = _rewardsBack->Size().y / 2 - kEmptyRowMargin;
     for (const Ref<Node>& back : {_rewardsBack, _secondStageBack}) back->SetSizeY(back->Size().y - emptyRow);
 }
 
 void WinDialog::InitGirl() {
     const SortingLayer layer = GetCanvas().Layer;
-    _girl->SetSortingGroup(layer, GetCanvas().Order + 3);
+    _girl->SetSortingGroup(layer, GetCanvas().Order + kGirlOrderOverDialog);
     const int top = _girl->GetMaxSortingOrder();
     _roundBackCanvas->SortAt(layer, _girl->GetMinSortingOrder());
-    _headerBackCanvas->SortAt(layer, top + 2);
-    _winSecondStageCanvas->SortAt(layer, top + 4);
-    _itemsCanvas->SortAt(layer, top + 6);
+    _headerBackCanvas->SortAt(layer, top + kHeaderOverGirl);
+    _winSecondStageCanvas->SortAt(layer, top + kSecondStageOverGirl);
+    _itemsCanvas->SortAt(layer, top + kItemsOverGirl);
 }
 
 void WinDialog::InitAdsBottom() {
@@ -162,7 +182,7 @@ void WinDialog::InitAdsBottom() {
 void WinDialog::StartFirstState() {
     _state = WinDialogState::AddStartLevelCoins;
     _confetti->Play();
-    _labelAnimation->StartAnimation(0.3f);
+    _labelAnimation->StartAnimation(kHeaderAnimationDelay);
     _anim->SetTrigger("show_first");
     _girlAnimator->SetTrigger("wait");
     DelayedCall(*this, Utility::GetAnimLength(_anim.Get(), "win_dialog_show"),
@@ -193,9 +213,9 @@ void WinDialog::ShowTotal() {
 void WinDialog::StartSecondState() {
     _state = WinDialogState::Second;
     if (Time::Scale() > 1) PlaySound("movements");
-    if (CountEventBlocks() > 0) TweenMoveLocalY(*_root, _root->LocalPosition().y + kRiseForEventBlocks, 0.3f);
+    if (CountEventBlocks() > 0) TweenMoveLocalY(*_root, _root->LocalPosition().y + kRiseForEventBlocks, kRiseTime);
     PlaySound("win_dialog");
-    TweenAlpha(*_labelTapToContinue, 0, 0.3f).WithEase(Ease::InCubic);
+    TweenAlpha(*_labelTapToContinue, 0, kTapPromptHideTime).WithEase(Ease::InCubic);
 
     const std::string layout = std::to_string(CountEventBlocks() + 1);
     _anim->SetTrigger("show_second_" + layout);
@@ -213,7 +233,7 @@ void WinDialog::SettleSecondState() {
     } else {
         _canClose = true;
     }
-    if (_adsBottom) _adsBottom->SlideIn(0.5f);
+    if (_adsBottom) _adsBottom->SlideIn(kAdsBottomDelay);
     _starsAnim->SetTrigger("one_star");
 }
 
@@ -235,7 +255,7 @@ void WinDialog::ChangeStageName(int textId, float rise) {
         Node& label = _labelStageName->GetNode();
         label.SetLocalY(label.LocalPosition().y + rise);
     };
-    Utility::StartScaleAnimation(_labelStageName->GetNode(), -0.3f, 0.1f, {*this, atLowPoint});
+    Utility::StartScaleAnimation(_labelStageName->GetNode(), kStageNameDip, kStageNameDipTime, {*this, atLowPoint});
 }
 
 void WinDialog::UpdateAccelerate() {
@@ -258,13 +278,13 @@ void WinDialog::FlyRewardForViewingAds(int bonus) {
         BlockRaycasts(false);
         _adsBottom->SlideOut();
     };
-    _adsBottom->StartFlyCoins(_coinObj->Position(), 1.2f, {*this, onLanded});
+    _adsBottom->StartFlyCoins(_coinObj->Position(), AdsBottom::kDialogCoinScale, {*this, onLanded});
 }
 
 void WinDialog::OnContinue() {
     if (!_canClose) return;
     MusicPlayer().FadeUpMusicVolume(kMusicFadeTime);
-    LevelBoard()->StartMenuMode(true, true);
+    LevelBoard()->StartMenuMode({.needStarFlyAction = true, .hideGameHud = true});
     HideForHandOver(*this);
 }
 

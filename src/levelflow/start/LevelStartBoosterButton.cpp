@@ -9,6 +9,15 @@
 
 namespace lake {
 
+namespace {
+
+constexpr float kUnlockDelay = 0.3f;
+constexpr float kLockShrinkTime = 0.5f;
+constexpr float kCountPulse = 0.15f;
+constexpr float kCountPulseTime = 0.2f;
+
+}  // namespace
+
 ItemViewType LevelStartBoosterButton::Type() const {
     return _itemCountView->Type();
 }
@@ -32,13 +41,15 @@ bool LevelStartBoosterButton::SetFocus(bool focus, float delay) {
 }
 
 void LevelStartBoosterButton::StartUnlockBoosterAction() {
-    TweenScale(_itemCountView->LockIcon(), 0, 0.5f).After(0.3f).WithEase(Ease::InBack).OnStart(*this, [this] {
-        _icon->GetNode().Get<Image>()->Grey = false;
-    });
+    TweenScale(_itemCountView->LockIcon(), 0, kLockShrinkTime)
+        .After(kUnlockDelay)
+        .WithEase(Ease::InBack)
+        .OnStart(*this, [this] { _icon->GetNode().Get<Image>()->Grey = false; });
 }
 
 void LevelStartBoosterButton::StarAnimationForItemCountView(float delay) {
-    DelayedCall(*this, delay, [this] { Utility::StartScaleAnimation(_itemCountView->GetNode(), 0.15f, 0.2f); });
+    DelayedCall(*this, delay,
+                [this] { Utility::StartScaleAnimation(_itemCountView->GetNode(), kCountPulse, kCountPulseTime); });
 }
 
 void LevelStartBoosterButton::Bind(Bindings& bindings) {

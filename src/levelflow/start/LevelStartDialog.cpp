@@ -48,7 +48,7 @@ void LevelStartDialog::OnUpdate() {
 }
 
 void LevelStartDialog::StartMenu() {
-    LevelBoard()->StartMenuMode(false, true);
+    LevelBoard()->StartMenuMode({.hideGameHud = true});
 }
 
 Node* LevelStartDialog::GetStartGameButton() const {
@@ -224,7 +224,7 @@ void LevelStartDialog::LeaveLostLevel() const {
         board.MoveCardsBehindBoardOnLoseLevel({board, onCardsGone}, false);
     }
     board.BlockClickUi(true);
-    board.EnableFadeGamboard(false, kBoardFadeTime, false);
+    board.EnableFadeGamboard(false, kBoardFadeTime);
 
     if (collectedCoins <= 0) return;
     Profile().IncCoinsCount(collectedCoins, false);

@@ -17,6 +17,11 @@ constexpr int kFreeStartsText = 81;
 /// What a bar of only two bets is shorter than two thirds of the whole.
 constexpr float kShortBarTrim = 15;
 
+constexpr float kSegmentFadeTime = 0.3f;
+constexpr float kSegmentFillTime = 0.2f;
+constexpr float kCheckerMoveTime = 0.3f;
+constexpr float kCheckerDelay = 0.07f;
+
 void ShowSegment(Image& segment, bool opaque, float fill, bool needTween) {
     const float alpha = opaque ? 1 : 0;
     if (!needTween) {
@@ -25,8 +30,8 @@ void ShowSegment(Image& segment, bool opaque, float fill, bool needTween) {
         return;
     }
     CancelTweens(segment);
-    TweenAlpha(segment, alpha, 0.3f);
-    TweenValue(segment, segment.FillAmount, fill, 0.2f,
+    TweenAlpha(segment, alpha, kSegmentFadeTime);
+    TweenValue(segment, segment.FillAmount, fill, kSegmentFillTime,
                [image = Ref(segment)](float value) { image->FillAmount = value; });
 }
 
@@ -121,7 +126,7 @@ void LevelStartDialog::UpdateBetVisual(int startCoeff, bool needTween) {
     const float x = _bet->Size().x / static_cast<float>(_availableStartCoeff.size()) * (bet - 0.5f);
     if (needTween) {
         CancelTweens(*_betChecker);
-        TweenMoveLocalX(*_betChecker, x, 0.3f).After(0.07f).WithEase(Ease::OutCirc);
+        TweenMoveLocalX(*_betChecker, x, kCheckerMoveTime).After(kCheckerDelay).WithEase(Ease::OutCirc);
     } else {
         _betChecker->SetLocalX(x);
     }

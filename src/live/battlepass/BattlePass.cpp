@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "live/battlepass/BattlePassIcon.h"
 #include "live/common/LiveEvents.h"

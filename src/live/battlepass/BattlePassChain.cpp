@@ -31,17 +31,8 @@ void BattlePassChain::InitStay(bool smoothly, float delaySeparator) {
 
 void BattlePassChain::SetEnableSeparator(Node& separator, bool enable, bool smoothly, float delay,
                                          Callback<> onComplete) {
-    const Vec2 scale{enable ? 1 : 0, separator.Scale().y};
-    CancelTweens(separator);
-    if (!smoothly) {
-        separator.SetScale(scale);
-        onComplete();
-        return;
-    }
-    TweenScale(separator, scale, kSeparatorTime)
-        .WithEase(enable ? Ease::OutBack : Ease::InBack)
-        .After(delay)
-        .OnComplete(std::move(onComplete));
+    PopScale(separator, {enable ? 1 : 0, separator.Scale().y},
+             {.time = smoothly ? kSeparatorTime : 0, .delay = delay, .onComplete = std::move(onComplete)});
 }
 
 void BattlePassChain::PlayActionTakeAllRewards() {

@@ -128,7 +128,7 @@ private:
             case JOKER:
                 return {.Type = type, .Count = itemCount};
             case FREE_START:
-                return {.Type = type, .Time = static_cast<float>(10 + 5 * step) * kMinute};
+                return {.Type = type, .Time = TimedRewardSeconds(step)};
             case UNDO_OR_JOKER:
             case UNDO:
                 return {.Type = UNDO, .Count = itemCount};

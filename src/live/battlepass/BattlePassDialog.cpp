@@ -1,5 +1,7 @@
 #include "live/battlepass/BattlePassDialog.h"
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "core/ui/Clock.h"
 #include "live/battlepass/BattlePass.h"
@@ -22,7 +24,6 @@ namespace {
 
 /// The header and the flying key lie above the rows' hints, which lie one above the dialog.
 constexpr int kHeaderOrder = 2;
-constexpr float kNotchMargin = 60;
 
 constexpr std::string_view kFlyingKeyTemplate = "Prefabs/Interface/fly_battle_pass";
 constexpr float kKeyFlightAngle = -90;
@@ -109,10 +110,7 @@ void BattlePassDialog::SetLockDialog(bool isLocked) {
 }
 
 void BattlePassDialog::ApplySafeArea() {
-    if (Main().SafeAreaHudShift() <= 0) return;
-    const float shift = Main().SafeAreaHudShift() + kNotchMargin;
-    _frame->SetLocalY(_frame->LocalPosition().y - shift / 2);
-    _frame->SetSizeY(_frame->Size().y - shift);
+    LowerTopEdge(*_frame, NotchShift());
 }
 
 void BattlePassDialog::CreateRows() {
@@ -174,7 +172,6 @@ void BattlePassDialog::OnKeyArrived() {
     BattlePass& pass = CurrentBattlePass();
     const int firstReachedId = pass.GetCurrentChain(false).Id;
     pass.TransferCollectedProgress();
-    PlaySound("events/chain_reached");
 
     TweenValue(*this, 0, static_cast<float>(pass.GetProgressForCurrentChain()), kCountTime,
                [this](float value) { SetProgress(static_cast<int>(value)); });
@@ -209,9 +206,7 @@ void BattlePassDialog::CheckNeedCollectAvailableRewards() {
     SetLockDialog(true);
     BattlePass::CheckNeedTakeRemainingRewards();
 
-    TweenValue(*this, _scrollRect->VerticalPosition(), ScrollPositionOf(waiting.front().Id), kScrollTime,
-               [this](float position) { _scrollRect->SetVerticalPosition(position); })
-        .WithEase(Ease::OutBack);
+    ScrollSmoothly(*this, *_scrollRect, ScrollPositionOf(waiting.front().Id), kScrollTime);
     float delay = kScrollTime;
     for (const BattlePassChainInfo& chain : waiting) {
         DelayedCall(*this, delay, [this, id = chain.Id] { RowOf(id).PlayActionTakeAllRewards(); });

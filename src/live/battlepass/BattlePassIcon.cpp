@@ -64,13 +64,7 @@ void BattlePassIcon::UpdateMarkerState(bool smoothly) {
     const int count = CurrentBattlePass().GetCountAvailableReward();
     _markerLabel->SetText(std::to_string(count));
 
-    const float scale = count > 0 ? kMarkerScale : 0;
-    CancelTweens(*_marker);
-    if (smoothly) {
-        TweenScale(*_marker, scale, kMarkerTime).WithEase(count > 0 ? Ease::OutBack : Ease::InBack);
-    } else {
-        _marker->SetScale(scale);
-    }
+    PopScale(*_marker, Vec2(count > 0 ? kMarkerScale : 0), {.time = smoothly ? kMarkerTime : 0});
 }
 
 void BattlePassIcon::UpdateProgressAtOnce() {

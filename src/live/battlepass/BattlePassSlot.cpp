@@ -4,6 +4,7 @@
 #include "core/ui/buttons/ButtonClickVisual.h"
 #include "levelflow/start/LockObject.h"
 #include "live/battlepass/BattlePassRewardIcon.h"
+#include "live/common/LiveEvents.h"
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Button.h"
@@ -21,12 +22,7 @@ constexpr float kMarkHideDelay = 0.4f;
 constexpr float kTakeStagger = 0.1f;
 
 void ScaleMark(Node& mark, float scale, bool smoothly, float delay) {
-    CancelTweens(mark);
-    if (smoothly) {
-        TweenScale(mark, scale, kMarkTime).WithEase(scale > 0 ? Ease::OutBack : Ease::InBack).After(delay);
-    } else {
-        mark.SetScale(scale);
-    }
+    PopScale(mark, Vec2(scale), {.time = smoothly ? kMarkTime : 0, .delay = delay});
 }
 
 }  // namespace
@@ -47,7 +43,6 @@ void BattlePassSlot::ShowState(State state, bool smoothly) {
 
 void BattlePassSlot::PlayActionTake() {
     if (_state == State::Taken) return;
-    PlaySound("events/take_reward");
     float delay = 0;
     for (const Ref<BattlePassRewardIcon>& icon : _rewardIcons) {
         icon->StartPlayTakeAnimation(delay);

@@ -1,18 +1,13 @@
 #include "live/common/EventIcon.h"
 
 #include "core/Game.h"
+#include "live/common/LiveEvents.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/layout/Group.h"
 
 namespace lake {
-
-namespace {
-
-constexpr float kRemoveTime = 0.3f;
-
-}  // namespace
 
 void EventIcon::RemoveIcon(bool smoothly, Callback<> onCompleted) {
     _willBeRemove = true;
@@ -23,8 +18,7 @@ void EventIcon::RemoveIcon(bool smoothly, Callback<> onCompleted) {
     CancelTweens(*this);
     CancelTweens(GetNode());
     _canvasGroup->BlocksTaps = false;
-    TweenAlpha(*_canvasGroup, 0, kRemoveTime);
-    TweenScale(GetNode(), 0, kRemoveTime).WithEase(Ease::InBack).OnComplete(*this, [this, onCompleted] {
+    FadeAndShrinkAway(*this, *_canvasGroup, [this, onCompleted] {
         GetNode().Destroy();
         onCompleted();
     });

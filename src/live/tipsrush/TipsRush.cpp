@@ -56,8 +56,12 @@ void TipsRush::Init() {
     InitChains();
     Event()._currentChain = std::clamp(Event()._currentChain, 0, kTipsRushSafeId);
     Event()._currentProgress = std::max(Event()._currentProgress, 0);
-    // Winning the safe ends the event. A damaged record that says both would fill the bar for ever.
-    if (IsRunning()) Event()._mainRewardAvailable = false;
+    // Winning the safe ends the event. A damaged record that says both would fill the bar for ever; one that holds a
+    // full bar would have the icon count backwards. Each arrival of progress completes the chains that it fills.
+    if (IsRunning()) {
+        Event()._mainRewardAvailable = false;
+        Event()._currentProgress = std::min(Event()._currentProgress, GetMaxProgress() - 1);
+    }
 }
 
 void TipsRush::InitChains() {

@@ -1,5 +1,7 @@
 #include "live/tipsrush/TipsRushBar.h"
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "live/common/LiveEvents.h"
 #include "live/tipsrush/TipsRush.h"

@@ -17,11 +17,6 @@ constexpr int kFirstCoins = 300;
 constexpr int kMoreCoinsEachRound = 200;
 constexpr int kMostJokers = 3;
 
-/// Ten minutes, and five more with each step.
-float DurationAt(int step) {
-    return static_cast<float>((10 + 5 * step) * 60);
-}
-
 }  // namespace
 
 std::string TipsRushChainInfo::PathToIconReward() const {
@@ -53,14 +48,14 @@ std::vector<TipsRushChainInfo> BuildTipsRushChains(int sid) {
         TipsRushChainInfo chain{.Id = id, .Type = static_cast<ChainType>(id % kKindsInRound)};
         if (chain.Type == COINS) chain.Count = kFirstCoins + kMoreCoinsEachRound * round;
         if (chain.Type == JOKER) chain.Count = std::min(round + 1, kMostJokers);
-        if (chain.Type == FREE_START) chain.Time = DurationAt(round);
+        if (chain.Type == FREE_START) chain.Time = TimedRewardSeconds(round);
         if (chain.Type == UNLIMITED_BOOSTER) {
             if (bag.empty()) {
                 bag = {ROCKET, MAGNET, COMBO_SHIELD};
                 ++refills;
             }
             chain.TypeBooster = DrawFromBag(bag, random);
-            chain.Time = DurationAt(refills - 1);
+            chain.Time = TimedRewardSeconds(refills - 1);
         }
         chains.push_back(chain);
     }

@@ -19,9 +19,7 @@ namespace lake {
 
 namespace {
 
-constexpr float kAppearTime = 0.3f;
-constexpr float kAppearPulse = 0.05f;
-constexpr float kAppearPulseTime = 0.2f;
+constexpr float kAppearDelay = 0.3f;
 constexpr float kCountTime = 0.8f;
 
 constexpr int kFlyingRewardOrder = 100;
@@ -103,9 +101,7 @@ void TipsRushIcon::OpenDialog() {
 
 void TipsRushIcon::PlayAppearAnimation() {
     _canvasGroup->Alpha = 0;
-    TweenAlpha(*_canvasGroup, 1, kAppearTime).After(kAppearTime).OnComplete(*this, [this] {
-        Utility::StartScaleAnimation(GetNode(), kAppearPulse, kAppearPulseTime);
-    });
+    FadeInAndPulse(*this, *_canvasGroup, kAppearDelay);
 }
 
 // --- Catching up with the record ---
@@ -149,7 +145,6 @@ void TipsRushIcon::OnBarFilled() {
 
 void TipsRushIcon::StartFlyRewardIcon(TipsRushRewardIcon& reward) {
     if (reward.GetChainType() == ChainType::COINS) CurrentTipsRush().CountAddingCoins = 0;
-    PlaySound("events/chain_reached");
 
     Node& node = reward.GetNode();
     node.SetParent(Menu()->InterfaceLayer());
@@ -161,7 +156,6 @@ void TipsRushIcon::StartFlyRewardIcon(TipsRushRewardIcon& reward) {
     TweenAlongPath(node, Utility::BuildFlyCurve(node.Position(), stop, kFlightAngle), kFlightTime)
         .WithEase(Ease::OutCubic)
         .OnComplete(reward, [&reward, onArrived] {
-            PlaySound("events/take_reward");
             DelayedCall(reward, reward.PlayTake(), [&reward, onArrived] { FlyHome(reward, onArrived); });
         });
 }

@@ -15,6 +15,7 @@ namespace lake {
 /// Whether the text can serve as a player's uid, which travels in lists and is shown in a new player's name.
 [[nodiscard]] bool IsValidUid(std::string_view text);
 
+/// The reply that lists the running tournaments: "type_uid_seconds left|...".
 struct ActiveList {
     std::vector<TournamentData> tournaments{};
     /// It names a kind of tournament that this version of the game doesn't have.

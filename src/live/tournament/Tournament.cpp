@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "core/util/Utility.h"
 #include "live/tournament/ServerReplies.h"
 #include "live/tournament/TournamentController.h"
@@ -18,6 +20,11 @@ constexpr double kTimeTolerance = 5;
 constexpr double kPauseAfterFailure = 15;
 /// Of a wrong reply, this much goes into the log.
 constexpr std::size_t kLoggedReplyLength = 200;
+
+/// Best first. Stable, so that equal scores stay in the server's order and every player sees the same places.
+void SortByScore(std::vector<TournamentPlayerData>& rows) {
+    std::ranges::stable_sort(rows, std::greater(), &TournamentPlayerData::scores);
+}
 
 }  // namespace
 
@@ -186,7 +193,7 @@ TournamentPlayerData& Tournament::GiveLastRowToPlayer() {
 void Tournament::SetLeaderboard(std::vector<TournamentPlayerData> entries) {
     if (entries.empty()) return;
     for (TournamentPlayerData& entry : entries) entry.tournament_id = _data->_tournamentUid;
-    std::ranges::stable_sort(entries, std::greater(), &TournamentPlayerData::scores);
+    SortByScore(entries);
     _data->_allPlayersTournamentData = std::move(entries);
 }
 
@@ -214,8 +221,7 @@ void Tournament::UpdateOwnRow() {
 }
 
 void Tournament::SortingPlayerData() {
-    // Stable, so that equal scores stay in the server's order and every player sees the same places.
-    std::ranges::stable_sort(_data->_allPlayersTournamentData, std::greater(), &TournamentPlayerData::scores);
+    SortByScore(_data->_allPlayersTournamentData);
     int place = 1;
     for (TournamentPlayerData& row : _data->_allPlayersTournamentData) {
         const InternetUserData* profile = GetPlayerInfoByUid(row.player_uid);

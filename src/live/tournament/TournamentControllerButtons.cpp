@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "live/tournament/TournamentController.h"
 #include "meta/hub/MenuBoard.h"

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "core/util/Utility.h"
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Templates.h"

@@ -1,5 +1,7 @@
 #include "live/tournament/WebClient.h"
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "platform/Engine.h"
 #include "platform/base/Parse.h"

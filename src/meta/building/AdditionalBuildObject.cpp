@@ -1,5 +1,7 @@
 #include "meta/building/AdditionalBuildObject.h"
 
+#include <fmt/format.h>
+
 #include "core/util/Utility.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Bindings.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "meta/building/BuildObject.h"
 #include "meta/hub/MenuBoard.h"

@@ -1,6 +1,7 @@
 #include "meta/building/ButtonBuildVisual.h"
 
 #include "core/Game.h"
+#include "core/util/Utility.h"
 #include "meta/building/BuildObjectManager.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/Text.h"
@@ -22,8 +23,7 @@ void ButtonBuildVisual::SetMarkerVisible() {
 
     _buildCountLabel->SetText(std::to_string(count));
     if (wasShown) return;
-    _marker->SetScale(0);
-    TweenScale(*_marker, 1, kGrowTime).WithEase(Ease::OutBack);
+    Utility::PopIn(*_marker, kGrowTime);
 }
 
 }  // namespace lake

@@ -43,7 +43,7 @@ void MenuBottomHud::OnMenuButtonClick(int id) {
     if (!m_scrollScreen->Enable() || m_scrollScreen->ChangeScreenByButton() || !Scenes().IsUnfadeScene) return;
     if (id == m_activeButton) return;
     SetSelectButton(id);
-    m_scrollScreen->ChangeScreen(id, true, true);
+    m_scrollScreen->ChangeScreen(id, {.needTween = true, .changeScreenByButton = true});
 }
 
 void MenuBottomHud::ShowActiveButton(bool needTween) {
@@ -62,7 +62,7 @@ void MenuBottomHud::ShowActiveButton(bool needTween) {
         }
     }
 
-    const float markerX = m_buttonWidth * static_cast<float>(m_activeButton) - (m_hudWidth - m_activeButtonWidth) / 2;
+    const float markerX = m_buttonWidth * static_cast<float>(m_activeButton) - MarkerReach();
     CancelTweens(*m_marker);
     if (needTween) {
         TweenMoveLocalX(*m_marker, markerX, time).WithEase(Ease::OutQuart);
@@ -73,7 +73,7 @@ void MenuBottomHud::ShowActiveButton(bool needTween) {
 
 void MenuBottomHud::SetMarkerPosition(float delta) {
     const float x = m_marker->LocalPosition().x - m_buttonWidth * std::clamp(delta, -1.f, 1.f);
-    if (std::abs(x) <= (m_hudWidth - m_activeButtonWidth) / 2) m_marker->SetLocalX(x);
+    if (std::abs(x) <= MarkerReach()) m_marker->SetLocalX(x);
 }
 
 }  // namespace lake

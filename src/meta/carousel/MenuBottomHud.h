@@ -23,6 +23,8 @@ private:
     void OnMenuButtonClick(int id);
     void ShowActiveButton(bool needTween);
     [[nodiscard]] int Count() const { return static_cast<int>(m_menuButtons.size()); }
+    /// How far the marker's centre may stand from the bar's, either way.
+    [[nodiscard]] float MarkerReach() const { return (m_hudWidth - m_activeButtonWidth) / 2; }
 
     Ref<ScrollScreen> m_scrollScreen;
     std::vector<Ref<MenuHudButton>> m_menuButtons;

@@ -44,7 +44,7 @@ void ScrollScreen::Bind(Bindings& bindings) {
 
 void ScrollScreen::OnFirstFrame() {
     Layout::Rebuild(GetNode());
-    ChangeScreen(kMenuId, false, false);
+    ChangeScreen(kMenuId);
     // The other pages stay on to the end of this frame, so that they can set themselves up in it.
     _move = DelayedCall(*this, 0, [this] { ComeToRest(); });
     ScreenAt(kMenuId).ShowCompleted();
@@ -69,16 +69,16 @@ void ScrollScreen::AplaySafeArea() {
 
 // --- Switching ---
 
-void ScrollScreen::ChangeScreen(int id, bool needTween, bool changeScreenByButton) {
+void ScrollScreen::ChangeScreen(int id, ScreenChange change) {
     if (_changeScreenByButton) return;
     _move.CancelAndComplete();
-    _changeScreenByButton = changeScreenByButton && needTween;
+    _changeScreenByButton = change.changeScreenByButton && change.needTween;
 
     for (int i = std::min(id, m_currentIdScreen); i <= std::max(id, m_currentIdScreen); ++i) ActivateNeighbour(i);
     for (const auto& screen : m_screens) screen->OnScroll();
     m_currentIdScreen = id;
 
-    if (needTween) {
+    if (change.needTween) {
         _move = TweenMoveLocalX(GetNode(), FocusPosition(id), kMoveTime).WithEase(Ease::OutCubic);
         _move.OnComplete(*this, [this] { ComeToRest(); });
     } else {
@@ -88,13 +88,13 @@ void ScrollScreen::ChangeScreen(int id, bool needTween, bool changeScreenByButto
 }
 
 void ScrollScreen::OpenStoreScreen() {
-    ChangeScreen(kStoreId, true, false);
+    ChangeScreen(kStoreId, {.needTween = true});
     m_bottomHud->SetSelectButton(m_currentIdScreen);
 }
 
 void ScrollScreen::JumpToMenuScreen() {
     _move.CancelAndComplete();
-    ChangeScreen(kMenuId, false, false);
+    ChangeScreen(kMenuId);
     ComeToRest();
     m_bottomHud->SetSelectButton(kMenuId);
 }
@@ -180,7 +180,7 @@ void ScrollScreen::EndDrag(int id) {
     if (id == m_currentIdScreen && GetNode().LocalPosition().x == FocusPosition(id)) {
         ComeToRest();
     } else {
-        ChangeScreen(id, true, false);
+        ChangeScreen(id, {.needTween = true});
     }
     m_bottomHud->SetSelectButton(m_currentIdScreen);
 }

@@ -9,6 +9,14 @@ namespace lake {
 
 class MenuBottomHud;
 
+/// How `ScrollScreen::ChangeScreen` gets to its page.
+struct ScreenChange {
+    /// Slides there; otherwise the strip is put there at once.
+    bool needTween = false;
+    /// The tab bar asked for it.
+    bool changeScreenByButton = false;
+};
+
 /// The strip of the menu's pages, which follows a swipe and snaps to a page.
 class ScrollScreen final : public Component {
 public:
@@ -20,7 +28,7 @@ public:
 
     /// A switch that began on the tab bar is moving the strip; nothing else moves it meanwhile.
     [[nodiscard]] bool ChangeScreenByButton() const { return _changeScreenByButton; }
-    void ChangeScreen(int id, bool needTween, bool changeScreenByButton);
+    void ChangeScreen(int id, ScreenChange change = {});
     void OpenStoreScreen();
     /// At once, wherever the strip stands or is going.
     void JumpToMenuScreen();

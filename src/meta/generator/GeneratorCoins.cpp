@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Game.h"
+#include "live/battlepass/BattlePass.h"
 #include "meta/generator/GeneratorCoinsDialog.h"
 #include "platform/tween/Tween.h"
 
@@ -10,13 +11,13 @@ namespace lake {
 namespace {
 
 constexpr int kFirstLevel = 3;
-constexpr int kReadyTextId = 38;
+constexpr int kReadyText = 38;
 constexpr float kTimeCutDuration = 0.3f;
 
 }  // namespace
 
 bool GeneratorCoins::IsAvailable() {
-    return Profile().CurrentLevelId >= kFirstLevel && Profile().IsHaveFlag("after_build_hotel");
+    return Profile().CurrentLevelId >= kFirstLevel && Profile().IsHaveFlag(kHotelBuiltFlag);
 }
 
 GeneratorCoinsInfo& GeneratorCoins::Info() const {
@@ -33,7 +34,7 @@ void GeneratorCoins::Update() {
 
 int GeneratorCoins::GetCountCoins() const {
     const BattlePassInfo& season = Profile().GetBattlePassInfo();
-    const int seasonExtra = season._remainingActiveTime > 0 ? season._additionalCoinsForGenerator : 0;
+    const int seasonExtra = BattlePass::IsRunning() ? season._additionalCoinsForGenerator : 0;
     return Economy().GetCountGeneratedCoins(Profile().CurrentLocationId) + GetExtraCoinsForShowAds() + seasonExtra;
 }
 
@@ -55,8 +56,8 @@ void GeneratorCoins::ShowAds() {
     RequestSave();
 }
 
-std::string GeneratorCoins::GetTimeText() const {
-    return IsCoinsGenerated() ? GameText(kReadyTextId) : Utility::GetTimeStr(static_cast<int>(GetActiveTime()));
+std::string GeneratorCoins::TimeText() const {
+    return IsCoinsGenerated() ? GameText(kReadyText) : Utility::GetTimeStr(static_cast<int>(GetActiveTime()));
 }
 
 void GeneratorCoins::ChangeRemainingActiveTime(double delta) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/profile/GeneratorCoinsInfo.h"
 #include "platform/base/Callback.h"
@@ -8,6 +9,9 @@
 namespace lake {
 
 class GeneratorCoinsIcon;
+
+/// The generator's tutorial has shown the player the finished hotel; no generator comes before that.
+inline constexpr std::string_view kHotelBuiltFlag = "after_build_hotel";
 
 /// The rules of the coin generator, which fills for an hour and then waits to be emptied. Its state and its clock
 /// are the profile's.
@@ -43,7 +47,7 @@ public:
     [[nodiscard]] double GetActiveTime() const { return Info()._remainingActiveTime; }
     [[nodiscard]] bool IsCoinsGenerated() const { return GetActiveTime() <= 0; }
     /// The time left, or the word for a full generator.
-    [[nodiscard]] std::string GetTimeText() const;
+    [[nodiscard]] std::string TimeText() const;
     void ChangeRemainingActiveTime(double delta);
     void SmoothlyReduceActiveTime(float delta, Callback<> onCompleted);
 };

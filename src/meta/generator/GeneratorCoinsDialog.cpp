@@ -1,7 +1,10 @@
 #include "meta/generator/GeneratorCoinsDialog.h"
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "core/ui/Clock.h"
+#include "core/util/Utility.h"
 #include "levelflow/AdsBottom.h"
 #include "meta/generator/GeneratorCoins.h"
 #include "meta/hub/MenuBoard.h"
@@ -13,15 +16,14 @@
 namespace lake {
 namespace {
 
-constexpr int kTimeCutTextId = 3000;
-constexpr int kMinutesTextId = 52;
+constexpr int kTimeCutText = 3000;
+constexpr int kMinutesText = 52;
 constexpr int kTimeCutMinutes = 10;
 constexpr float kTimeCut = kTimeCutMinutes * 60;
 
 constexpr float kAdsBottomDelay = 0.5f;
 constexpr float kGrowTime = 0.4f;
 constexpr float kButtonPopTime = 0.2f;
-constexpr float kBonusCoinScale = 1.2f;
 constexpr float kBonusCountTime = 0.5f;
 
 }  // namespace
@@ -68,7 +70,7 @@ void GeneratorCoinsDialog::Init(bool forTutorial) {
 
 void GeneratorCoinsDialog::OnFrame() {
     if (!_generatorCoins || _wasHidden) return;
-    _leftTimeLabel->SetText(_generatorCoins->GetTimeText());
+    _leftTimeLabel->SetText(_generatorCoins->TimeText());
     if (_generatorCoins->IsCoinsGenerated()) _clock->SetEnable(false);
 }
 
@@ -79,8 +81,7 @@ void GeneratorCoinsDialog::OnUpdateDialog() {
     TweenSize(*_dialogRoot, _readySize, kGrowTime).OnComplete(*this, [this] {
         Node& button = _takeCoinsButton->GetNode();
         button.SetActive(true);
-        button.SetScale(0);
-        TweenScale(button, 1, kButtonPopTime).WithEase(Ease::OutBack);
+        Utility::PopIn(button, kButtonPopTime);
         SetAdsLabels();
     });
 }
@@ -102,9 +103,9 @@ void GeneratorCoinsDialog::SetAdsLabels() {
                              GeneratorCoins::GetCountCoinsReward(_generatorCoins->GetCountCoins()));
         return;
     }
-    const std::vector<std::string> lines = Utility::SplitLines(GameText(kTimeCutTextId));
+    const std::vector<std::string> lines = Utility::SplitLines(GameText(kTimeCutText));
     if (!Utility::myassert(lines.size() == 3, this)) return;
-    const std::string cut = fmt::format("{} {}", kTimeCutMinutes, GameText(kMinutesTextId));
+    const std::string cut = fmt::format("{} {}", kTimeCutMinutes, GameText(kMinutesText));
     _adsBottom->SetLabel(lines[0], lines[1] + " " + Utility::StringFormat(lines[2], cut), "", false);
 }
 
@@ -140,7 +141,7 @@ void GeneratorCoinsDialog::ShowBonus() {
         ResumeTaps();
         HideAdsBottom();
     };
-    _adsBottom->StartFlyCoins(_coinObj->Position(), kBonusCoinScale, {*this, onLanded});
+    _adsBottom->StartFlyCoins(_coinObj->Position(), AdsBottom::kDialogCoinScale, {*this, onLanded});
 }
 
 void GeneratorCoinsDialog::ResumeTaps() {

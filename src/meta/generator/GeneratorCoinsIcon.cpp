@@ -36,7 +36,7 @@ void GeneratorCoinsIcon::ShowSmoothly() {
 
 void GeneratorCoinsIcon::OnFrame() {
     if (!_generatorCoins) return;
-    _timeLabel->SetText(_generatorCoins->GetTimeText());
+    _timeLabel->SetText(_generatorCoins->TimeText());
     _coins->SetActive(_generatorCoins->IsCoinsGenerated());
 }
 

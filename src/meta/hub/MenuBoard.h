@@ -29,6 +29,7 @@ class TutorialInfo;
 /// Holds the id of the last location whose reward was taken.
 inline constexpr std::string_view kCollectedLocationFlag = "collected_loc_id";
 
+/// How `ShowHud` brings the HUD in.
 struct ShowHudOptions {
     float delay = 0;
     /// The game buttons come along unless the next queued tutorial doesn't want them...

@@ -5,6 +5,7 @@
 #include "core/services/AnalyticsRealization.h"
 #include "core/ui/ProgressBar.h"
 #include "levelflow/GameReminder.h"
+#include "levelflow/LevelFlow.h"
 #include "live/tipsrush/TipsRush.h"
 #include "meta/building/BuildObjectManager.h"
 #include "meta/building/ButtonBuildVisual.h"
@@ -21,7 +22,6 @@ namespace lake {
 
 namespace {
 
-constexpr int kLevelTextId = 2;
 constexpr float kCountingTime = 0.5f;
 constexpr float kProgressTime = 0.4f;
 
@@ -57,7 +57,7 @@ void MenuBoard::SetCounter(Counter& counter, int value, bool needSmoothly, std::
 
 void MenuBoard::SetCurrentLevel() {
     if (NeedStarFlyAction) return;
-    _labelCurrentLevel->SetText(fmt::format("{} {}", GameText(kLevelTextId), Profile().CurrentLevelId));
+    _labelCurrentLevel->SetText(LevelTitle(Profile().CurrentLevelId));
 }
 
 void MenuBoard::ChangePlayButtonLevelId() {

@@ -11,9 +11,8 @@ namespace lake {
 
 namespace {
 
-constexpr std::string_view kFlyCoinTemplate = "prefabs/interface/fly_coin";
-constexpr std::string_view kFlyStarTemplate = "prefabs/interface/fly_star";
-constexpr std::string_view kFlyTournamentStarTemplate = "prefabs/interface/fly_tournament_star";
+constexpr std::string_view kFlyStarTemplate = "Prefabs/Interface/fly_star";
+constexpr std::string_view kFlyTournamentStarTemplate = "Prefabs/Interface/fly_tournament_star";
 
 constexpr std::string_view kStarSound = "click_on_right_card/click_on_right_card_3";
 

@@ -82,6 +82,7 @@ void MenuBoard::MoveHudOut(bool smoothly, float stagger) {
     const Rect screen = Screen::Bounds();
     _menuTopHud.MoveOut(screen.max.y + _menuTopHud->Size().y, Ease::InCubic, 0, smoothly);
     _iconLeftHud.MoveOut(screen.min.x - _iconLeftHud->Size().x / 2, Ease::OutCubic, 0, smoothly);
+    // By half its height, not its width: a column is taller than it is wide, so it clears the edge whatever it holds.
     _iconRightHud.MoveOut(screen.max.x + _iconRightHud->Size().y / 2, Ease::OutCubic, 0, smoothly);
     _menuBottomHud.MoveOut(screen.min.y - _menuBottomHud->Size().y / 2, Ease::InCubic, stagger, smoothly);
     MoveGameButtonsOut(smoothly, 2 * stagger);

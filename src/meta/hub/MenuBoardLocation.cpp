@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "core/scenes/SceneController.h"
 #include "devtools/BuildTester.h"
@@ -5,6 +7,7 @@
 #include "meta/building/BuildObjectManager.h"
 #include "meta/carousel/ScrollScreen.h"
 #include "meta/hub/MenuBoard.h"
+#include "meta/map/LocationIcon.h"
 #include "meta/map/LocationScreen.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Capture.h"
@@ -18,9 +21,8 @@ namespace lake {
 
 namespace {
 
-constexpr int kLocationTextId = 3;
-constexpr int kNextLocationTextId = 43;
-constexpr int kComingSoonTextId = 75;
+constexpr int kNextLocationText = 43;
+constexpr int kComingSoonText = 75;
 
 /// The finished location is left to be admired for this long.
 constexpr float kLocationCompleteDelay = 1.5f;
@@ -42,7 +44,7 @@ void MenuBoard::LoadCurrentLocation() {
         Main().BuildObjectsManager = location;
     }
 
-    _labelCurrentLocation->SetText(fmt::format("{} {}", GameText(kLocationTextId), locationId));
+    _labelCurrentLocation->SetText(LocationTitle(locationId));
     SetStateUnlockNextLocButton();
     SetBuildProgress(false);
     SetBuildButtonVisual();
@@ -100,7 +102,7 @@ void MenuBoard::HideBackgroundScreenShot(const Callback<>& onComplete, bool need
 
 void MenuBoard::SetStateUnlockNextLocButton() {
     _labelUnlockNextLocation->SetText(
-        GameText(Profile().IsHaveAvailableLocation() ? kNextLocationTextId : kComingSoonTextId));
+        GameText(Profile().IsHaveAvailableLocation() ? kNextLocationText : kComingSoonText));
     if (Main().BuildObjectsManager) Main().BuildObjectsManager->CheckLocationComplete();
 
     const bool isDue = IsLocationComplete() && IsLocationRewardCollected();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/base/Callback.h"
 #include "platform/base/Math.h"
 #include "platform/tween/Ease.h"
@@ -9,6 +11,8 @@ namespace lake {
 class Node;
 
 inline constexpr float kFlightTime = 1;
+/// A coin on its way to the counter.
+inline constexpr std::string_view kFlyCoinTemplate = "Prefabs/Interface/fly_coin";
 
 /// The way of a coin, a star or any other reward to its place.
 struct Flight {

@@ -1,5 +1,7 @@
 #include "meta/map/LocationIcon.h"
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "core/ui/ProgressBar.h"
 #include "core/ui/buttons/ColorChanger.h"
@@ -13,10 +15,14 @@
 namespace lake {
 namespace {
 
-constexpr int kLocationTextId = 3;
+constexpr int kLocationText = 3;
 constexpr std::string_view kEmptyPicture = "Prefabs/BackgroundLocations/LocationBackgroundEmpty";
 
 }  // namespace
+
+std::string LocationTitle(int locationId) {
+    return fmt::format("{} {}", GameText(kLocationText), locationId);
+}
 
 void LocationIcon::Bind(Bindings& bindings) {
     bindings.Link("backgroundRoot", _backgroundRoot);
@@ -33,7 +39,7 @@ void LocationIcon::Bind(Bindings& bindings) {
 
 void LocationIcon::Init(const LocationIconInfo& info, Callback<int> onView) {
     _info = info;
-    _locationNumber->SetText(fmt::format("{} {}", GameText(kLocationTextId), info.Id));
+    _locationNumber->SetText(LocationTitle(info.Id));
     _nameLocation->SetText(GameText(info.HeaderTextId));
     _buttonView->OnClick(*this, [this, onView = std::move(onView)] { onView(_info.Id); });
     _picturePath = PicturePath();

@@ -14,6 +14,9 @@ class ColorChanger;
 class ProgressBar;
 class Text;
 
+/// "Location 3".
+std::string LocationTitle(int locationId);
+
 /// One location on the map: locked and grey, being built, or finished and ready to be viewed.
 class LocationIcon final : public Component {
 public:

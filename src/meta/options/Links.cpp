@@ -1,5 +1,7 @@
 #include "meta/options/Links.h"
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "core/settings/DataFile.h"
 #include "platform/Engine.h"

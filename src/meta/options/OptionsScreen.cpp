@@ -16,11 +16,11 @@
 namespace lake {
 namespace {
 
-constexpr int kMailSubjectTextId = 24;
-constexpr int kMailBodyTextId = 25;
+constexpr int kMailSubjectText = 24;
+constexpr int kMailBodyText = 25;
 
 void OnOpenSupport() {
-    OpenUrl(SupportMailUrl(Links::Load().SupportAddress, GameText(kMailSubjectTextId), GameText(kMailBodyTextId),
+    OpenUrl(SupportMailUrl(Links::Load().SupportAddress, GameText(kMailSubjectText), GameText(kMailBodyText),
                            Engine::GetServices().device));
 }
 

@@ -152,6 +152,7 @@ struct DesktopWindow::State {
     SdlGraphicsDevice device{*window, true};
     WindowInput input;
     std::future<Bitmap> icon;
+    bool hasAskedForIcon = false;
     std::unique_ptr<Renderer> renderer;
     bool needsDrawing = false;
     const bool canBlockOnEvents = CanBlockOnEvents();
@@ -177,7 +178,6 @@ void DesktopWindow::Run(Engine& engine) {
     State& state = *_state;
     BeginDrawing();
     state.FitScreen();
-    state.icon = std::async(std::launch::async, ReadIcon, SpriteLibrary::Get().Load("app/icon"));
     Renderer& renderer = *state.renderer;
 
     auto lastFrame = FrameClock::now() - kFramePeriod;
@@ -209,6 +209,10 @@ void DesktopWindow::Run(Engine& engine) {
         if (std::exchange(state.needsDrawing, false)) {
             renderer.Draw();
             state.device.Present();
+            // The icon's page is read once more apart, which would only slow the first frame down.
+            if (!std::exchange(state.hasAskedForIcon, true)) {
+                state.icon = std::async(std::launch::async, ReadIcon, SpriteLibrary::Get().Load("app/icon"));
+            }
         }
     }
     state.renderer.reset();

@@ -19,7 +19,7 @@ public:
     /// The screen that suits the shape in which the window opened: for `EngineOptions`.
     [[nodiscard]] Vec2 ScreenSize() const;
     /// Makes the renderer in the living engine. Called before the game loads its first screen, it has that screen's
-    /// pictures decoded while the game goes on loading; `Run` calls it otherwise.
+    /// pictures decoded while the game goes on loading and the window's drawing opens; `Run` calls it otherwise.
     void BeginDrawing();
     /// Runs and draws frames until the window is closed, the program is told to end, or the game asks to quit.
     void Run(Engine& engine);

@@ -47,31 +47,47 @@ private:
 
 }  // namespace
 
-SdlGraphicsDevice::SdlGraphicsDevice(SDL_Window& window, bool waitForDisplay)
-    : _renderer(SDL_CreateRenderer(&window, -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0)) {
+void SdlGraphicsDevice::Open() {
+    if (_renderer) return;
+    _renderer.reset(SDL_CreateRenderer(&_window, -1, _waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!_renderer) throw std::runtime_error(fmt::format("Can't draw in the window ({}).", SDL_GetError()));
     _isSoftware = SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedOver()) != 0;
     if (_isSoftware) {
         LogWarning("OpenGL is not available, so drawing will be slow and jagged. tools/setup installs what it needs.");
     }
+    if (!_isPicture) return;
+    _picture = CreateTarget(_area.w, _area.h);
+    if (!_picture) {
+        throw std::runtime_error(fmt::format("Can't draw at {}x{} ({}).", _area.w, _area.h, SDL_GetError()));
+    }
+    BeginFrame();
+}
+
+bool SdlGraphicsDevice::IsSoftware() {
+    Open();
+    return _isSoftware;
 }
 
 void SdlGraphicsDevice::DrawToPicture(int width, int height) {
     _area = {0, 0, width, height};
-    _picture = CreateTarget(_area.w, _area.h);
-    if (!_picture) throw std::runtime_error(fmt::format("Can't draw at {}x{} ({}).", width, height, SDL_GetError()));
-    BeginFrame();
+    _isPicture = true;
 }
 
 Vec2 SdlGraphicsDevice::WindowPixelSize() const {
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
+    SDL_GetWindowSizeInPixels(&_window, &width, &height);
     return {width, height};
 }
 
 void SdlGraphicsDevice::Present() {
+    Open();
     SDL_RenderPresent(_renderer.get());
+}
+
+Bitmap SdlGraphicsDevice::ReadPixels() {
+    Open();
+    return ReadTarget(_area.w, _area.h);
 }
 
 Bitmap SdlGraphicsDevice::ReadTarget(int width, int height) const {
@@ -84,10 +100,12 @@ Bitmap SdlGraphicsDevice::ReadTarget(int width, int height) const {
 }
 
 std::unique_ptr<DeviceTexture> SdlGraphicsDevice::CreateTexture(int width, int height) {
+    Open();
     return std::make_unique<SdlTexture>(*_renderer, width, height, _isSoftware);
 }
 
 Bitmap SdlGraphicsDevice::ReadTexture(DeviceTexture& texture) {
+    Open();
     SDL_Texture* handle = static_cast<SdlTexture&>(texture).Handle();
     int width = 0;
     int height = 0;
@@ -105,12 +123,14 @@ Bitmap SdlGraphicsDevice::ReadTexture(DeviceTexture& texture) {
 }
 
 void SdlGraphicsDevice::BeginFrame() {
+    Open();
     Clear(_picture.get(), SDL_ALPHA_OPAQUE);
     SDL_RenderSetViewport(_renderer.get(), &_area);
 }
 
 void SdlGraphicsDevice::DrawTriangles(DeviceTexture* texture, Blend blend, std::span<const Vertex> vertices,
                                       std::span<const int> indices) {
+    Open();
     std::vector<Vertex> straight;
     if (_isSoftware) {
         for (const Vertex& vertex : vertices)
@@ -135,6 +155,7 @@ void SdlGraphicsDevice::DrawTriangles(DeviceTexture* texture, Blend blend, std::
 }
 
 void SdlGraphicsDevice::BeginCapture() {
+    Open();
     _capture = CreateTarget(_area.w, _area.h);
     Clear(_capture.get(), SDL_ALPHA_TRANSPARENT);
 }

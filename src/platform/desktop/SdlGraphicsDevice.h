@@ -5,13 +5,17 @@
 
 namespace lake {
 
-/// Draws through SDL's renderer: OpenGL where there is one, else its slow and jagged software renderer.
+/// Draws through SDL's renderer: OpenGL where there is one, else its slow and jagged software renderer. Making that
+/// renderer is the slowest part of the start, so it waits for `Open`, and until then the pages of the first screen
+/// decode in the background.
 class SdlGraphicsDevice final : public GraphicsDevice {
 public:
-    /// Throws `std::runtime_error` when the window can have no renderer at all.
-    SdlGraphicsDevice(SDL_Window& window, bool waitForDisplay);
+    /// The window must outlive it.
+    SdlGraphicsDevice(SDL_Window& window, bool waitForDisplay) : _window(window), _waitForDisplay(waitForDisplay) {}
 
-    [[nodiscard]] bool IsSoftware() const { return _isSoftware; }
+    /// Throws `std::runtime_error` when the window can have no renderer at all.
+    void Open() override;
+    bool IsSoftware();
 
     /// Frames go to that part of the window, in pixels, and the rest stays black.
     void DrawToWindow(const SDL_Rect& area) { _area = area; }
@@ -20,7 +24,7 @@ public:
     [[nodiscard]] Vec2 WindowPixelSize() const;
     void Present();
     /// What has been drawn to the picture.
-    [[nodiscard]] Bitmap ReadPixels() const { return ReadTarget(_area.w, _area.h); }
+    [[nodiscard]] Bitmap ReadPixels();
 
     [[nodiscard]] Vec2 PixelSize() const override { return {_area.w, _area.h}; }
     std::unique_ptr<DeviceTexture> CreateTexture(int width, int height) override;
@@ -36,10 +40,13 @@ private:
     [[nodiscard]] Bitmap ReadTarget(int width, int height) const;
     void Clear(SDL_Texture* target, Uint8 alpha);
 
+    SDL_Window& _window;
+    bool _waitForDisplay;
     SdlPtr<SDL_Renderer> _renderer;
     SdlPtr<SDL_Texture> _picture;
     SdlPtr<SDL_Texture> _capture;
     SDL_Rect _area{0, 0, 1, 1};
+    bool _isPicture = false;
     bool _isSoftware = false;
 };
 

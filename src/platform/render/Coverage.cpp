@@ -1,7 +1,10 @@
 #include "platform/render/Coverage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <ranges>
+#include <span>
 
 namespace lake {
 namespace {
@@ -23,6 +26,12 @@ Coverage::Kind Classify(const Bitmap& bitmap, int column, int row) {
         if (any != 0 && all != 255) return Coverage::Kind::Mixed;
     }
     return any == 0 ? Coverage::Kind::Clear : Coverage::Kind::Opaque;
+}
+
+/// The run of `true` at the front of `flags`.
+template <class Flags>
+std::uint8_t LeadingRun(const Flags& flags) {
+    return static_cast<std::uint8_t>(std::ranges::find(flags, false) - flags.begin());
 }
 
 /// Joins it to a like patch that ends right above it, where there is one.
@@ -47,6 +56,54 @@ Coverage::Coverage(const Bitmap& bitmap)
     for (int row = 0; row < _rows; ++row) {
         for (int column = 0; column < _columns; ++column) _cells.push_back(Classify(bitmap, column, row));
     }
+    _size = {bitmap.width, bitmap.height};
+    _edges.resize(_cells.size());
+    for (int row = 0; row < _rows; ++row) {
+        for (int column = 0; column < _columns; ++column) {
+            if (At(column, row) != Kind::Mixed) continue;
+            const glm::ivec2 corner(column * kCellSize, row * kCellSize);
+            const glm::ivec2 size = glm::min(glm::ivec2(kCellSize), _size - corner);
+            std::array<bool, kCellSize> columnsOpaque{};
+            std::array<bool, kCellSize> rowsOpaque{};
+            const std::span columns(columnsOpaque.data(), size.x);
+            const std::span rows(rowsOpaque.data(), size.y);
+            std::ranges::fill(columns, true);
+            std::ranges::fill(rows, true);
+            for (int y = 0; y < size.y; ++y) {
+                for (int x = 0; x < size.x; ++x) {
+                    if (bitmap.At(corner.x + x, corner.y + y).a == 255) continue;
+                    columns[x] = false;
+                    rows[y] = false;
+                }
+            }
+            _edges[static_cast<std::size_t>(row) * _columns + column] = {
+                LeadingRun(columns), LeadingRun(std::views::reverse(columns)), LeadingRun(rows),
+                LeadingRun(std::views::reverse(rows))};
+        }
+    }
+}
+
+bool Coverage::IsOpaque(glm::ivec2 first, glm::ivec2 end) const {
+    if (glm::any(glm::lessThan(first, glm::ivec2(0))) || glm::any(glm::greaterThan(end, _size)) ||
+        glm::any(glm::greaterThanEqual(first, end))) {
+        return false;
+    }
+    for (int row = first.y / kCellSize; row * kCellSize < end.y; ++row) {
+        for (int column = first.x / kCellSize; column * kCellSize < end.x; ++column) {
+            if (At(column, row) == Kind::Opaque) continue;
+            const glm::ivec2 corner(column * kCellSize, row * kCellSize);
+            const glm::ivec2 size = glm::min(glm::ivec2(kCellSize), _size - corner);
+            // The part of the cell that is asked about, which is opaque if it lies wholly in an opaque edge.
+            const glm::ivec2 from = glm::max(first - corner, 0);
+            const glm::ivec2 to = glm::min(end - corner, size);
+            const OpaqueEdges& edges = _edges[static_cast<std::size_t>(row) * _columns + column];
+            if (to.x > edges.left && from.x < size.x - edges.right && to.y > edges.top &&
+                from.y < size.y - edges.bottom) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 std::vector<Coverage::Patch> Coverage::Split(const Rect& uv) const {

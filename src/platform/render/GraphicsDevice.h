@@ -32,6 +32,9 @@ class GraphicsDevice {
 public:
     virtual ~GraphicsDevice() = default;
 
+    /// Gets ready to draw, which may take a while; any other call does it too if need be. Until then the device only
+    /// knows its size.
+    virtual void Open() {}
     /// Of the area that shows the game's screen.
     [[nodiscard]] virtual Vec2 PixelSize() const = 0;
     /// Its pixels are undefined until they are written.

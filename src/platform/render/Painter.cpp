@@ -53,6 +53,16 @@ Painter::Painter(TextureCache& textures, GlyphAtlas& glyphs, Batcher& batcher, V
     _worldToPixels = {{scale.x, 0}, {0, -scale.y}, pixelSize / 2.0f};
 }
 
+void Painter::SetMode(Mode mode) {
+    _mode = mode;
+    if (mode == Mode::FindCover) _foundCover = false;
+}
+
+bool Painter::FillsScreen(const Rect& area) const {
+    const Rect bounds = _toPixels.Bounds(area);
+    return _clip == _screen && IsUpright() && bounds.Contains(_screen.min) && bounds.Contains(_screen.max);
+}
+
 void Painter::Begin(const Transform& toWorld, const Rect& clip, float alpha) {
     const Rect visible = clip.Intersection(Screen::Bounds());
     _clip = visible.IsEmpty() ? Rect{} : _worldToPixels.Bounds(visible).Intersection(_screen);
@@ -71,12 +81,23 @@ bool Painter::Shows(const Rect& area) const {
 
 void Painter::FillRect(const Rect& area, const Brush& brush) {
     const Pixel color = VertexColor(brush.color, brush.additive);
+    if (_mode != Mode::Draw) {
+        _foundCover |= _mode == Mode::FindCover && color.a == 255 && FillsScreen(area);
+        return;
+    }
     if (color != Pixel{} && Shows(area)) AddQuad(nullptr, Blend::Over, _toPixels, area, {}, color);
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const Brush& brush, const Rect& part) {
     const Pixel color = VertexColor(brush.color, brush.additive);
     if (!sprite.texture || color == Pixel{} || !Shows(area)) return;
+    if (_mode == Mode::Foresee) return _textures.Foresee(sprite.texture);
+    if (_mode == Mode::FindCover) {
+        if (color.a != 255 || brush.grey || !FillsScreen(area)) return;
+        const ResidentTexture* texture = _textures.Find(sprite.texture);
+        _foundCover |= texture && texture->pixels && IsOpaque(sprite, *texture, part, area.Size() * _scale);
+        return;
+    }
     const ResidentTexture& texture = _textures.Use(sprite.texture, brush.grey);
     DeviceTexture* pixels = texture.Pixels(brush.grey);
     if (!pixels) return;
@@ -92,6 +113,10 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const Brush& br
 }
 
 void Painter::DrawPolygon(const Sprite* sprite, std::span<const Corner> corners, const Brush& brush) {
+    if (_mode != Mode::Draw) {
+        if (_mode == Mode::Foresee && sprite && sprite->texture) _textures.Foresee(sprite->texture);
+        return;
+    }
     _polygon.clear();
     for (const Corner& corner : corners) {
         const Pixel color = VertexColor(corner.color * brush.color, brush.additive);
@@ -112,7 +137,7 @@ void Painter::DrawPolygon(const Sprite* sprite, std::span<const Corner> corners,
 
 void Painter::DrawGlyph(Glyph glyph, Vec2 pen, const GlyphLook& look) {
     const Pixel color = VertexColor(look.color, false);
-    if (color == Pixel{} || look.fontSize <= 0) return;
+    if (_mode != Mode::Draw || color == Pixel{} || look.fontSize <= 0) return;
 
     const float screenScale = _worldToPixels.xAxis.x;
     const float zoom = std::max({_scale.x, _scale.y, screenScale / 2}) / screenScale;
@@ -144,6 +169,18 @@ Pixel Painter::VertexColor(Color color, bool additive) const {
 
 bool Painter::IsUpright() const {
     return _toPixels.xAxis.y == 0 && _toPixels.yAxis.x == 0;
+}
+
+bool Painter::IsOpaque(const Sprite& sprite, const ResidentTexture& texture, const Rect& part, Vec2 size) const {
+    // Filtering reaches half a texel past the centre of the outermost pixel. A texel that it reaches by less than
+    // this can't change a pixel.
+    constexpr float kUnseen = 0.001f;
+    const Rect uv = DeviceUv(sprite, texture, part, size);
+    const Rect texels{uv.min * texture.size, uv.max * texture.size};
+    const Vec2 reach = 0.5f - 0.5f * texels.Size() / size;
+    const glm::ivec2 first = glm::floor(texels.min - reach + kUnseen);
+    const glm::ivec2 last = glm::ceil(texels.max + reach - 1.0f - kUnseen);
+    return texture.coverage.IsOpaque(first, last + 1);
 }
 
 Rect Painter::DeviceUv(const Sprite& sprite, const ResidentTexture& texture, const Rect& part, Vec2 size) const {

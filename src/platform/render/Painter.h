@@ -32,7 +32,22 @@ public:
         Color color;
     };
 
+    /// What becomes of what it is given.
+    enum class Mode {
+        Draw,
+        /// Nothing is drawn; `FoundCover` tells whether some of it hides the whole screen.
+        FindCover,
+        /// Nothing is drawn, but the pictures are got ready first, since it will show soon.
+        Foresee,
+    };
+
     Painter(TextureCache& textures, GlyphAtlas& glyphs, Batcher& batcher, Vec2 pixelSize);
+
+    /// Lasts until it is set again; `FindCover` starts a new search.
+    void SetMode(Mode mode);
+    [[nodiscard]] bool FoundCover() const { return _foundCover; }
+    /// True when that area of the present space, with the clip, would take up the whole screen.
+    [[nodiscard]] bool FillsScreen(const Rect& area) const;
 
     /// Gets ready for the next drawable. The clip is in the world.
     void Begin(const Transform& toWorld, const Rect& clip, float alpha);
@@ -58,6 +73,9 @@ public:
 private:
     [[nodiscard]] Pixel VertexColor(Color color, bool additive) const;
     [[nodiscard]] bool IsUpright() const;
+    /// Drawn so, is that part of the texture opaque wherever it shows on screen?
+    [[nodiscard]] bool IsOpaque(const Sprite& sprite, const ResidentTexture& texture, const Rect& part,
+                                Vec2 size) const;
     [[nodiscard]] Rect DeviceUv(const Sprite& sprite, const ResidentTexture& texture, const Rect& part,
                                 Vec2 size) const;
     void AddPatches(DeviceTexture* texture, const Coverage& coverage, const Rect& area, const Rect& uv, Pixel color);
@@ -66,6 +84,8 @@ private:
     /// Cuts `_polygon` to the clip and hands it on.
     void AddPolygon(DeviceTexture* texture, Blend blend);
 
+    Mode _mode = Mode::Draw;
+    bool _foundCover = false;
     TextureCache& _textures;
     GlyphAtlas& _glyphs;
     Batcher& _batcher;

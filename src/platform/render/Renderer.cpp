@@ -23,6 +23,22 @@ struct DrawItem {
     float alpha;
 };
 
+/// The first item that shows. What lies under an opaque picture of the whole screen doesn't, such as a scene that loads
+/// behind a splash. Only what fills the screen is asked, so that the search costs little.
+std::size_t FirstShown(const std::vector<DrawItem>& items, Painter& painter) {
+    for (std::size_t item = items.size(); item-- > 0;) {
+        const auto& [sorting, drawable, clip, alpha] = items[item];
+        if (alpha < 1) continue;
+        Node& node = drawable->GetNode();
+        painter.Begin(node.ToWorld(), clip, alpha);
+        if (!painter.FillsScreen(node.LocalRect())) continue;
+        painter.SetMode(Painter::Mode::FindCover);
+        drawable->Draw(painter);
+        if (painter.FoundCover()) return item;
+    }
+    return 0;
+}
+
 std::vector<DrawItem> BackToFront(Node& top) {
     std::vector<DrawItem> items;
     WalkWidgets(top, [&](Node& node, const WidgetState& state) {
@@ -59,6 +75,8 @@ Renderer::Renderer(GraphicsDevice& device) : _device(device), _tools(std::make_u
 Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
+    // Opening the device first lets the pages of the first frame go on decoding meanwhile.
+    _device.Open();
     Paint(World::Get().Root());
     _device.BeginFrame();
     _drawCalls = _tools->batcher.Flush(_device);
@@ -80,9 +98,13 @@ void Renderer::Prepare(const std::shared_ptr<Texture>& texture) {
 void Renderer::Paint(Node& top) {
     FollowDeviceSize();
     Painter painter(_tools->textures, _tools->glyphs, _tools->batcher, _device.PixelSize());
-    for (const DrawItem& item : BackToFront(top)) {
-        painter.Begin(item.drawable->GetNode().ToWorld(), item.clip, item.alpha);
-        item.drawable->Draw(painter);
+    const std::vector<DrawItem> items = BackToFront(top);
+    // What is hidden now will probably show soon, as the cover fades, so its pictures are got ready ahead of the rest.
+    const std::size_t firstShown = FirstShown(items, painter);
+    for (std::size_t item = 0; item < items.size(); ++item) {
+        painter.SetMode(item < firstShown ? Painter::Mode::Foresee : Painter::Mode::Draw);
+        painter.Begin(items[item].drawable->GetNode().ToWorld(), items[item].clip, items[item].alpha);
+        items[item].drawable->Draw(painter);
     }
 }
 

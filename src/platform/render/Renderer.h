@@ -19,7 +19,8 @@ public:
     explicit Renderer(GraphicsDevice& device);
     ~Renderer();
 
-    /// One whole frame.
+    /// One whole frame. What an opaque picture of the whole screen hides is left out, and its pages are decoded
+    /// before any others.
     void Draw();
     /// Of the last frame.
     [[nodiscard]] int DrawCalls() const { return _drawCalls; }

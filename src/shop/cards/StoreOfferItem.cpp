@@ -1,5 +1,7 @@
 #include "shop/cards/StoreOfferItem.h"
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Templates.h"

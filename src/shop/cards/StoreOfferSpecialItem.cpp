@@ -1,5 +1,7 @@
 #include "shop/cards/StoreOfferSpecialItem.h"
 
+#include <fmt/format.h>
+
 #include "core/util/Utility.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/Text.h"

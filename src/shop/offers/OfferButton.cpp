@@ -1,21 +1,17 @@
 #include "shop/offers/OfferButton.h"
 
 #include "core/Game.h"
+#include "live/common/LiveEvents.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/scene/Bindings.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/layout/Group.h"
-#include "shop/offers/OfferKind.h"
 #include "shop/offers/OffersController.h"
 
 namespace lake {
 namespace {
-
-constexpr float kFadeTime = 0.3f;
-constexpr float kPulseDelta = 0.05f;
-constexpr float kPulseTime = 0.2f;
 
 const OfferInfo& CurrentOffer() {
     return Profile().GetSpecialOfferInfos()._offerInfo;
@@ -37,15 +33,11 @@ void OfferButton::OnCreate() {
 void OfferButton::OnFrame() {
     if (_willBeRemove) return;
     const double timeLeft = CurrentOffer()._remainingActiveTime;
-    _leftTime->SetText(timeLeft > 0 ? Utility::GetTimeShortEntry(static_cast<int>(timeLeft))
-                                    : GameText(kOfferEndedTextId));
+    _leftTime->SetText(timeLeft > 0 ? Utility::GetTimeShortEntry(static_cast<int>(timeLeft)) : GameText(kTextFinished));
 }
 
 void OfferButton::Show() {
-    TweenAlpha(*_canvasGroup, 1, kFadeTime).OnComplete(*this, [this] {
-        _button->SetInteractive(true);
-        Utility::StartScaleAnimation(GetNode(), kPulseDelta, kPulseTime);
-    });
+    FadeInAndPulse(*this, *_canvasGroup, 0, [this] { _button->SetInteractive(true); });
 }
 
 void OfferButton::Hide() {
@@ -65,8 +57,7 @@ void OfferButton::RemoveIcon(bool smoothly, Callback<> onCompleted) {
     }
     CancelTweens(GetNode());
     _button->SetInteractive(false);
-    TweenAlpha(*_canvasGroup, 0, kFadeTime);
-    TweenScale(GetNode(), 0, kFadeTime).WithEase(Ease::InBack).OnComplete(*this, std::move(remove));
+    FadeAndShrinkAway(*this, *_canvasGroup, std::move(remove));
 }
 
 void OfferButton::OpenDialog() const {

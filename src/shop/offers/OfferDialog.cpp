@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/ui/Clock.h"
+#include "live/common/LiveEvents.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Templates.h"
@@ -76,7 +77,7 @@ void OfferDialog::InitSaleLabels(const std::string& offerName) {
 void OfferDialog::OnFrame() {
     if (!_showsOffer) return;
     const int seconds = static_cast<int>(Offers().CurrentOfferInfo()._remainingActiveTime);
-    _timeLabel->SetText(seconds > 0 ? Utility::GetTimeStr(seconds) : GameText(kOfferEndedTextId));
+    _timeLabel->SetText(seconds > 0 ? Utility::GetTimeStr(seconds) : GameText(kTextFinished));
     if (seconds <= 0) _clock->SetEnable(false);
 }
 

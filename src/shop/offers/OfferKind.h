@@ -35,7 +35,4 @@ inline const OfferKind* FindOfferKind(std::string_view name) {
     return found == kOfferKinds.end() ? nullptr : found;
 }
 
-/// Stands in place of the time once an offer has none left.
-inline constexpr int kOfferEndedTextId = 73;
-
 }  // namespace lake

@@ -1,5 +1,7 @@
 #include "shop/offers/OffersController.h"
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "core/services/AnalyticsRealization.h"
 #include "meta/hub/MenuBoard.h"

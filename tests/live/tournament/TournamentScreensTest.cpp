@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "live/tournament/TournamentTest.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/World.h"

@@ -150,6 +150,41 @@ TEST_F(RendererTest, LargeSpriteIsWholeThoughItsClearAndOpaquePartsAreDrawnApart
     }
 }
 
+TEST_F(RendererTest, NothingIsDrawnUnderAnOpaquePictureOfTheWholeScreen) {
+    const SpriteRef opaque = MakeSprite(64, [](int, int) { return kBlue; });
+    const SpriteRef holed = MakeSprite(64, [](int x, int y) { return x == 63 && y == 0 ? Pixel{} : kBlue; });
+    const struct {
+        const char* attributes;
+        const SpriteRef& sprite;
+        bool hides;
+    } cases[] = {
+        {R"(size="1080 1920")", opaque, true},
+        {R"(size="1300 2100" pos="20 -30")", opaque, true},
+        {R"(size="1080 1900")", opaque, false},
+        {R"(size="3000 3000" angle="10")", opaque, false},
+        {R"(size="1080 1920" color="#ffffff80")", opaque, false},
+        {R"(size="1080 1920" additive="true")", opaque, false},
+        {R"(size="1080 1920")", holed, false},
+    };
+    for (const auto& [attributes, sprite, hides] : cases) {
+        const auto drawCalls = [&](bool withUnder) {
+            Node& top = Show(fmt::format(R"(<Node name="Top">{}<Image name="Cover" {}/></Node>)",
+                                         withUnder ? R"(<Image name="Under" size="300 300"/>)" : "", attributes));
+            if (withUnder) top.Find("Under")->Get<Image>()->SetSprite(Framed({}));
+            top.Find("Cover")->Get<Image>()->SetSprite(sprite);
+            // The first drawing puts the cover's pixels on the device, and only then is it known to be opaque.
+            Draw();
+            Draw();
+            return Renderer::Get().DrawCalls();
+        };
+        const int alone = drawCalls(false);
+        EXPECT_EQ(drawCalls(true) == alone, hides) << attributes;
+        if (hides) {
+            EXPECT_EQ(At(0, 0), kBlue) << attributes;
+        }
+    }
+}
+
 TEST_F(RendererTest, LineRunsThroughWorldPointsAndBearsRepeatedOnes) {
     Node& top = Show(R"(<Line name="Top" pos="300 300" width="40" color="#ff0000"/>)");
     top.Get<Line>()->Points = {{-200, 0}, {0, 0}, {0, 0}, {0, -200}};

@@ -6,6 +6,7 @@
 #include "core/dialogs/HandOver.h"
 #include "core/ui/Clock.h"
 #include "levelflow/end/RewardDialog.h"
+#include "live/common/LiveEvents.h"
 #include "live/tournament/TournamentController.h"
 #include "live/tournament/screens/TournamentAboutDialog.h"
 #include "live/tournament/screens/TournamentPlayerObject.h"
@@ -23,8 +24,6 @@ namespace {
 constexpr float kNameEditorDelay = 0.5f;
 constexpr float kScrollTime = 0.3f;
 constexpr float kSlideTime = 0.3f;
-/// What the header keeps clear under a notch, beyond the usual shift.
-constexpr float kNotchMargin = 60;
 
 }  // namespace
 
@@ -69,12 +68,9 @@ void TournamentDialog::OnFrame() {
 }
 
 void TournamentDialog::ApplySafeArea() {
-    if (Main().SafeAreaHudShift() <= 0) return;
-    const float shift = Main().SafeAreaHudShift() + kNotchMargin;
-    Node& list = _scrollView->GetNode();
+    const float shift = NotchShift();
     _header->SetLocalY(_header->LocalPosition().y - shift);
-    list.SetLocalY(list.LocalPosition().y - shift / 2);
-    list.SetSizeY(list.Size().y - shift);
+    LowerTopEdge(_scrollView->GetNode(), shift);
 }
 
 // --- The rows ---
@@ -110,11 +106,8 @@ void TournamentDialog::UpdateUserName(const std::string& name) {
 void TournamentDialog::ScrollToPlayerObject(const TournamentPlayerObject& row) {
     const auto lastIndex = static_cast<float>(_tournamentPlayerObjects.size()) - 1;
     const float target = 1 - static_cast<float>(row.GetNode().SiblingIndex()) / std::max(lastIndex, 1.f);
-    const auto scroll = [this](float position) { _scrollView->SetVerticalPosition(position); };
     BlockRaycasts(true);
-    TweenValue(*this, _scrollView->VerticalPosition(), target, kScrollTime, scroll)
-        .WithEase(Ease::OutBack)
-        .OnComplete(*this, [this] { BlockRaycasts(false); });
+    ScrollSmoothly(*this, *_scrollView, target, kScrollTime).OnComplete(*this, [this] { BlockRaycasts(false); });
 }
 
 // --- The dialogs above it ---

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "core/ui/buttons/ButtonClickVisual.h"
 #include "live/tournament/TournamentController.h"

@@ -1,6 +1,7 @@
 #include "live/tournament/screens/TournamentRewardList.h"
 
 #include "core/Game.h"
+#include "core/util/Utility.h"
 #include "live/tournament/TournamentRewardIcon.h"
 #include "live/tournament/screens/TournamentPlayerObject.h"
 #include "platform/input/Input.h"
@@ -32,8 +33,7 @@ void TournamentRewardList::Init(const std::vector<TournamentRewardedData>& tourn
         if (auto* icon = TournamentRewardIcon::Create(reward, *_icons)) icon->GetNode().SetScale(kIconScale);
     }
     Layout::Rebuild(GetNode());
-    GetNode().SetScale(0);
-    TweenScale(GetNode(), 1, kOpenTime).WithEase(Ease::OutBack);
+    Utility::PopIn(GetNode(), kOpenTime);
 }
 
 void TournamentRewardList::OnFrame() {

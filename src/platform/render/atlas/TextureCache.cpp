@@ -1,6 +1,7 @@
 #include "platform/render/atlas/TextureCache.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/Diagnostics.h"
 
@@ -28,6 +29,20 @@ void TextureCache::Prepare(const std::shared_ptr<Texture>& texture) {
     } else if (Trim(false, kPagesWaiting)) {
         _decoder.Add(EntryOf(texture).job);
     }
+}
+
+void TextureCache::Foresee(const std::shared_ptr<Texture>& texture) {
+    Entry& entry = EntryOf(texture);
+    entry.lastUse = _frame;
+    if (entry.job && !std::exchange(entry.isForeseen, true)) _decoder.AddDue(entry.job);
+    // Its upload is done while it is still hidden, rather than all at once in the frame in which it shows.
+    if (entry.job && entry.job->IsDone()) Upload(entry, *texture);
+}
+
+const ResidentTexture* TextureCache::Find(const std::shared_ptr<Texture>& texture) const {
+    const auto found = _entries.find(texture.get());
+    if (found == _entries.end() || found->second.job || !IsCurrent(found->second)) return nullptr;
+    return &found->second.resident;
 }
 
 const ResidentTexture& TextureCache::Use(const std::shared_ptr<Texture>& texture, bool grey) {

@@ -31,6 +31,11 @@ public:
     void SetPixelsPerUnit(float pixelsPerUnit) { _pixelsPerUnit = pixelsPerUnit; }
     /// Starts to decode it in the background, unless too much is already waiting to be drawn.
     void Prepare(const std::shared_ptr<Texture>& texture);
+    /// It is about to be drawn: it is decoded before what was only prepared, and however much waits already, and
+    /// put on the device once it is.
+    void Foresee(const std::shared_ptr<Texture>& texture);
+    /// Null until its pixels are on the device.
+    [[nodiscard]] const ResidentTexture* Find(const std::shared_ptr<Texture>& texture) const;
     /// Waits for its pixels if need be. The result lasts until `EndFrame`.
     const ResidentTexture& Use(const std::shared_ptr<Texture>& texture, bool grey);
     /// Drops the textures that are gone and, beyond the budget, those that haven't been drawn for the longest.
@@ -44,6 +49,7 @@ private:
         std::int64_t lastUse = 0;
         /// Set from the start of the decoding until the first drawing.
         std::shared_ptr<DecodeJob> job;
+        bool isForeseen = false;
         ResidentTexture resident;
     };
 
