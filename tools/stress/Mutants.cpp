@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "board/level/LevelFile.h"
 #include "core/Game.h"
 #include "drive/GameState.h"
