@@ -116,3 +116,12 @@ class PackingTest(unittest.TestCase):
                     max(b.x - a.x - a.sprite.pixels[0], b.y - a.y - a.sprite.pixels[1]) for a, b in (pair, pair[::-1])
                 ]
                 self.assertGreaterEqual(max(gaps), GAP)
+
+    def test_a_picture_that_fills_the_screen_has_a_page_of_its_own_at_any_resolution(self):
+        ground = Sprite("ground", Path(), b"", (1080, 2400), (540, 1200))
+        strip = Sprite("strip", Path(), b"", (1080, 200), (1080, 200))
+        pages = pack([ground, strip, Sprite("logo", Path(), b"", (960, 720), (960, 720))])
+
+        alone = [page for page in pages if any(placed.sprite is ground for placed in page.placements)]
+        self.assertEqual([page.pixels for page in alone], [(540, 1200)])
+        self.assertEqual(len(pages), 2)

@@ -27,15 +27,17 @@
 #include "live/tournament/screens/TournamentTexts.h"
 #include "platform/Engine.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/FramePacer.h"
 #include "platform/desktop/OffscreenDisplay.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/World.h"
 
 namespace lake {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = FramePacer::Clock;
 using namespace std::chrono_literals;
 
 const Vec2 kWindowSize{540, 960};
@@ -80,7 +82,7 @@ DriverOptions Drawn(DriverOptions options) {
     return options;
 }
 
-/// The game in a window, frame by frame.
+/// The game in a window, frame by frame, paced as the window paces it.
 class TimedGame {
 public:
     explicit TimedGame(const DriverOptions& options) : _game(Drawn(options)) {}
@@ -93,16 +95,19 @@ public:
 
     /// `event` counts as part of the frame. Gives the frame's time.
     double RunFrame(const std::function<void()>& event = [] {}) {
-        std::this_thread::sleep_until(_nextFrame);
+        std::this_thread::sleep_until(_pacer.NextFrame(World::Get().FramesSinceSceneLoad()));
         const Clock::time_point start = Clock::now();
-        _nextFrame = start + 1'000'000us / kFramesASecond;
         event();
-        _game.RunFrame();
+        const float seconds = std::chrono::duration<float>(start - std::exchange(_lastFrame, start)).count();
+        _game.RunFrame(std::min(seconds, FramePacer::kLongestFrame));
         LogicTimes.push_back(Since(start));
-        const Renderer& renderer = _game.Draw();
-        // Reading the frame back waits until it is really drawn, as showing it would.
-        std::ignore = _game.Display().ReadPixels();
-        MostDrawCalls = std::max(MostDrawCalls, renderer.DrawCalls());
+        if (_pacer.IsDrawingDue(start)) {
+            const Renderer& renderer = _game.Draw();
+            // Reading the frame back waits until it is really drawn, as showing it would.
+            std::ignore = _game.Display().ReadPixels();
+            MostDrawCalls = std::max(MostDrawCalls, renderer.DrawCalls());
+            _pacer.Drawn(start, renderer.LeftOutUnderCover());
+        }
         return FrameTimes.emplace_back(Since(start));
     }
 
@@ -121,7 +126,8 @@ public:
 
 private:
     Driver _game;
-    Clock::time_point _nextFrame;
+    FramePacer _pacer{1'000'000us / kFramesASecond};
+    Clock::time_point _lastFrame = Clock::now() - 1'000'000us / kFramesASecond;
 };
 
 }  // namespace

@@ -49,10 +49,10 @@ Driver::Driver(DriverOptions options)
 
 Driver::~Driver() = default;
 
-void Driver::RunFrame() {
-    Away(1.0 / kFramesPerSecond);
+void Driver::RunFrame(float seconds) {
+    Away(seconds);
     GetServices().http->WaitForReplies(kPatienceForReplies);
-    _engine->RunFrame(kFrameTime);
+    _engine->RunFrame(seconds);
 }
 
 void Driver::Wait(double seconds) {

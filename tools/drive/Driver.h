@@ -52,7 +52,7 @@ public:
 
     // --- Time ---
 
-    void RunFrame();
+    void RunFrame(float seconds = kFrameTime);
     void Wait(double seconds);
     /// Moves the wall clock and runs no frame.
     void Away(double seconds) const;

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "platform/Engine.h"
+#include "platform/desktop/FramePacer.h"
 #include "platform/desktop/SdlGraphicsDevice.h"
 #include "platform/desktop/WindowInput.h"
 #include "platform/desktop/services/Clocks.h"
@@ -18,16 +19,15 @@
 #include "platform/render/Texture.h"
 #include "platform/render/atlas/SpriteLibrary.h"
 #include "platform/scene/Screen.h"
+#include "platform/scene/World.h"
 #include "platform/services/Services.h"
 
 namespace lake {
 namespace {
 
-using FrameClock = std::chrono::steady_clock;
+using FrameClock = FramePacer::Clock;
 
 constexpr std::chrono::nanoseconds kFramePeriod{1'000'000'000 / 60};
-/// After a longer stall the game goes on from where it was instead of leaping ahead.
-constexpr float kLongestFrame = 0.1f;
 constexpr std::chrono::milliseconds kLongestIdleWait{500};
 /// How often a video driver that can't wait for an event is asked for one while the window has no focus.
 constexpr std::chrono::milliseconds kIdlePoll{50};
@@ -181,34 +181,35 @@ void DesktopWindow::Run(Engine& engine) {
     Renderer& renderer = *state.renderer;
 
     auto lastFrame = FrameClock::now() - kFramePeriod;
-    auto nextFrame = FrameClock::now();
+    FramePacer pacer(kFramePeriod);
     // Unlike the frame clock, the boot clock runs on while the machine sleeps.
     int64_t lastTurn = ReadSystemTimes().sinceBoot;
     while (!engine.IsQuitRequested()) {
         if (engine.HasFocus()) {
-            std::this_thread::sleep_until(nextFrame);
+            std::this_thread::sleep_until(pacer.NextFrame(World::Get().FramesSinceSceneLoad()));
         } else {
             WaitForEvent(state.canBlockOnEvents, kLongestIdleWait);
             Engine::GetServices().Poll();
             lastFrame = FrameClock::now() - kFramePeriod;
         }
         const int64_t turn = ReadSystemTimes().sinceBoot;
-        const double skipped = static_cast<double>(turn - std::exchange(lastTurn, turn)) / kWallSecond - kLongestFrame;
+        const double skipped =
+            static_cast<double>(turn - std::exchange(lastTurn, turn)) / kWallSecond - FramePacer::kLongestFrame;
         if (engine.HasFocus() && skipped > 0) engine.TimeSkipped.Emit(skipped);
 
         for (SDL_Event event; SDL_PollEvent(&event);) state.Handle(event, engine);
         state.ShowIconOnceRead();
 
+        const auto now = FrameClock::now();
         if (engine.HasFocus()) {
-            const auto now = FrameClock::now();
-            engine.RunFrame(std::min(std::chrono::duration<float>(now - lastFrame).count(), kLongestFrame));
+            engine.RunFrame(std::min(std::chrono::duration<float>(now - lastFrame).count(), FramePacer::kLongestFrame));
             lastFrame = now;
-            nextFrame = std::max(nextFrame + kFramePeriod, now);
-            state.needsDrawing = true;
+            if (pacer.IsDrawingDue(now)) state.needsDrawing = true;
         }
         if (std::exchange(state.needsDrawing, false)) {
             renderer.Draw();
             state.device.Present();
+            pacer.Drawn(now, renderer.LeftOutUnderCover());
             // The icon's page is read once more apart, which would only slow the first frame down.
             if (!std::exchange(state.hasAskedForIcon, true)) {
                 state.icon = std::async(std::launch::async, ReadIcon, SpriteLibrary::Get().Load("app/icon"));

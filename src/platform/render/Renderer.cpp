@@ -77,7 +77,7 @@ Renderer::~Renderer() = default;
 void Renderer::Draw() {
     // Opening the device first lets the pages of the first frame go on decoding meanwhile.
     _device.Open();
-    Paint(World::Get().Root());
+    _leftOutUnderCover = Paint(World::Get().Root());
     _device.BeginFrame();
     _drawCalls = _tools->batcher.Flush(_device);
     _tools->textures.EndFrame();
@@ -95,7 +95,7 @@ void Renderer::Prepare(const std::shared_ptr<Texture>& texture) {
     _tools->textures.Prepare(texture);
 }
 
-void Renderer::Paint(Node& top) {
+bool Renderer::Paint(Node& top) {
     FollowDeviceSize();
     Painter painter(_tools->textures, _tools->glyphs, _tools->batcher, _device.PixelSize());
     const std::vector<DrawItem> items = BackToFront(top);
@@ -106,6 +106,7 @@ void Renderer::Paint(Node& top) {
         painter.Begin(items[item].drawable->GetNode().ToWorld(), items[item].clip, items[item].alpha);
         items[item].drawable->Draw(painter);
     }
+    return firstShown > 0;
 }
 
 void Renderer::FollowDeviceSize() {

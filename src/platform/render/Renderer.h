@@ -24,6 +24,8 @@ public:
     void Draw();
     /// Of the last frame.
     [[nodiscard]] int DrawCalls() const { return _drawCalls; }
+    /// Whether the last frame left out what lay under an opaque picture of the whole screen.
+    [[nodiscard]] bool LeftOutUnderCover() const { return _leftOutUnderCover; }
 
     /// `top` and what lies under it on a clear ground, at the device's size.
     Bitmap Capture(Node& top);
@@ -33,12 +35,14 @@ public:
 private:
     struct Tools;
 
-    void Paint(Node& top);
+    /// Answers whether it left out what lay under a cover.
+    bool Paint(Node& top);
     void FollowDeviceSize();
 
     GraphicsDevice& _device;
     std::unique_ptr<Tools> _tools;
     int _drawCalls = 0;
+    bool _leftOutUnderCover = false;
 };
 
 }  // namespace lake

@@ -35,6 +35,7 @@ void World::BeginFrame(float seconds) {
     ++FrameClock.frame;
 
     if (_sceneToLoad.empty()) return;
+    _sceneLoadFrame = FrameClock.frame;
     for (Node* node : _sceneRoot->Children()) node->DestroyImmediately();
     Instantiate("Scenes/" + std::exchange(_sceneToLoad, {}), *_sceneRoot);
 }

@@ -23,6 +23,8 @@ public:
     [[nodiscard]] Node& SceneRoot() const { return *_sceneRoot; }
     /// Replaces the scene by the template "Scenes/<name>" at the start of the next frame.
     void LoadScene(std::string name) { _sceneToLoad = std::move(name); }
+    /// Counting the frame that loaded it as the first.
+    [[nodiscard]] std::int64_t FramesSinceSceneLoad() const { return FrameClock.frame - _sceneLoadFrame + 1; }
 
     // --- The steps of a frame, in the order in which the engine runs them ---
 
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<Node> _root;
     Ref<Node> _sceneRoot;
     std::string _sceneToLoad;
+    std::int64_t _sceneLoadFrame = 0;
     float _fixedTimeLeft = 0;
 
     ComponentList _unstarted;

@@ -178,7 +178,9 @@ TEST_F(RendererTest, NothingIsDrawnUnderAnOpaquePictureOfTheWholeScreen) {
             return Renderer::Get().DrawCalls();
         };
         const int alone = drawCalls(false);
+        EXPECT_FALSE(Renderer::Get().LeftOutUnderCover()) << attributes;
         EXPECT_EQ(drawCalls(true) == alone, hides) << attributes;
+        EXPECT_EQ(Renderer::Get().LeftOutUnderCover(), hides) << attributes;
         if (hides) {
             EXPECT_EQ(At(0, 0), kBlue) << attributes;
         }

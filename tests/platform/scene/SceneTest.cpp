@@ -178,6 +178,8 @@ TEST_F(SceneTest, LoadingASceneSparesWhatHangsUnderTheRoot) {
     EXPECT_TRUE(lasting);
     EXPECT_FALSE(old);
     EXPECT_EQ(Scene().Child(0).Path(), "Next");
+    RunFrames(2);
+    EXPECT_EQ(World::Get().FramesSinceSceneLoad(), 3);
 }
 
 TEST_F(SceneTest, TemplatesUseOthersWithParameters) {

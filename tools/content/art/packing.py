@@ -6,6 +6,8 @@ from .sprites import PAGE_SIZE, Sprite
 
 GAP = 2
 OWN_PAGE_ABOVE = 1024
+# In design pixels: the narrowest screen the game is laid out for.
+SCREEN = (1080, 1920)
 
 
 @dataclass(frozen=True)
@@ -54,12 +56,18 @@ class Page:
 def pack(sprites: list[Sprite]) -> list[Page]:
     shared, single = [], []
     for sprite in sorted(sprites, key=lambda sprite: (-sprite.pixels[1], -sprite.pixels[0], sprite.name)):
-        if min(sprite.pixels) > OWN_PAGE_ABOVE:
+        if min(sprite.pixels) > OWN_PAGE_ABOVE or _fills_screen(sprite):
             single.append(Page([Placement(sprite, 0, 0)]))
         elif not any(page.add(sprite) for page in shared):
             shared.append(Page())
             shared[-1].add(sprite)
     return shared + single
+
+
+def _fills_screen(sprite: Sprite) -> bool:
+    """A ground or a splash is drawn alone under all else, often in a screen's first frame, and at its own resolution;
+    shared, it would bring a page's worth of other pictures to that frame and set their resolution too."""
+    return sprite.size[0] >= SCREEN[0] and sprite.size[1] >= SCREEN[1]
 
 
 def _encloses(outer, inner):

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace lake {
+
+/// When frames begin, and which of them are drawn. The display is drawn once a period. The first frames of a newly
+/// loaded scene, while an opaque picture of the whole screen such as the splash hides it, only let it lay itself out
+/// and count its frames: they follow one another without waiting, and only those a period apart are drawn.
+class FramePacer {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// Enough for any scene of the game to settle; a cover that stays longer is waited for again.
+    static constexpr std::int64_t kSettlingFrames = 12;
+    /// In seconds: after a longer stall the game goes on from where it was instead of leaping ahead.
+    static constexpr float kLongestFrame = 0.1f;
+
+    /// The first frame begins at `start`.
+    explicit FramePacer(Clock::duration period, Clock::time_point start = Clock::now())
+        : _period(period), _nextDrawing(start) {}
+
+    [[nodiscard]] Clock::time_point NextFrame(std::int64_t framesSinceSceneLoad) const;
+    /// For a frame that began then.
+    [[nodiscard]] bool IsDrawingDue(Clock::time_point frameStart) const { return frameStart >= _nextDrawing; }
+    /// For a frame that began then, whose drawing `leftOutUnderCover` what lay under such a picture.
+    void Drawn(Clock::time_point frameStart, bool leftOutUnderCover);
+
+private:
+    Clock::duration _period;
+    Clock::time_point _nextDrawing;
+    bool _isCovered = false;
+};
+
+}  // namespace lake

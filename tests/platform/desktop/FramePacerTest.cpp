@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "platform/desktop/FramePacer.h"
+
+namespace lake {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = FramePacer::Clock;
+
+constexpr Clock::duration kPeriod = 10ms;
+
+TEST(FramePacerTest, FramesWaitForTheDisplayButThoseOfAScenePaintedOverDoNot) {
+    const Clock::time_point start = Clock::now();
+    FramePacer pacer(kPeriod, start);
+    ASSERT_TRUE(pacer.IsDrawingDue(start));
+    pacer.Drawn(start, false);
+    EXPECT_EQ(pacer.NextFrame(1), start + kPeriod);
+    EXPECT_FALSE(pacer.IsDrawingDue(start + 9ms));
+
+    // The splash hides a scene that has just loaded: frames follow at once and are drawn a period apart.
+    pacer.Drawn(start + kPeriod, true);
+    EXPECT_LE(pacer.NextFrame(1), start);
+    EXPECT_LE(pacer.NextFrame(FramePacer::kSettlingFrames - 1), start);
+    EXPECT_FALSE(pacer.IsDrawingDue(start + kPeriod + 1ms));
+    EXPECT_TRUE(pacer.IsDrawingDue(start + 2 * kPeriod));
+    // A scene that stays covered once it has settled waits like any other.
+    EXPECT_EQ(pacer.NextFrame(FramePacer::kSettlingFrames), start + 2 * kPeriod);
+
+    // Once the cover fades, the next frame waits again.
+    pacer.Drawn(start + 2 * kPeriod, false);
+    EXPECT_EQ(pacer.NextFrame(1), start + 3 * kPeriod);
+}
+
+TEST(FramePacerTest, AfterALongFrameTheNextBeginsAtOnceWithoutMakingUpForTheMissedOnes) {
+    const Clock::time_point start = Clock::now();
+    FramePacer pacer(kPeriod, start);
+    pacer.Drawn(start, false);
+    pacer.Drawn(start + 80ms, false);
+    EXPECT_EQ(pacer.NextFrame(1), start + 80ms);
+    pacer.Drawn(start + 85ms, false);
+    EXPECT_EQ(pacer.NextFrame(1), start + 90ms);
+}
+
+}  // namespace
+}  // namespace lake
