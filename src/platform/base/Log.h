@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace lake {
@@ -9,5 +10,9 @@ namespace lake {
 void LogInfo(std::string_view message);
 void LogWarning(std::string_view message);
 void LogError(std::string_view message);
+
+/// The game's lines mark their sources up as rich text, "<color=green>[Source]: </color>". A terminal shows those
+/// words in colour; anywhere else the marks are left out.
+std::string ShowLogMarks(std::string_view message, bool inColour);
 
 }  // namespace lake
