@@ -1,6 +1,10 @@
+#include <string>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "live/tournament/TournamentTest.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Text.h"
@@ -182,6 +186,48 @@ TEST_F(TournamentScreensTest, TheNameEditorIsOfferedOnceAndSendsOnlyLettersAndDi
     ASSERT_TRUE(WaitForNoDialog());
     OpenLeaderboard();
     EXPECT_EQ(Dialogs().CountDialogs(), 1);
+}
+
+TEST_F(TournamentScreensTest, TheNameEditorCountsWhatItKeepsAndShakesAtWhatItRefuses) {
+    StartWith(Standing({{"me", 1}}), /*wasNameOffered=*/false);
+    Tournaments()->ChangeUserName("Ann 12");
+    Server().Answer(kCreateUid, "me");
+    OpenLeaderboard();
+    ASSERT_TRUE(WaitForDialog(DialogType::ChangeName));
+    const Node& editor = Dialogs().GetDialogByType(DialogType::ChangeName)->GetNode();
+    const Animator& rule = *editor.FindDescendant("Rule")->Get<Animator>();
+    const Vec2 field = editor.FindDescendant("UserNameInput")->Position();
+    EXPECT_EQ(TextOf("Rule/Length"), "6/15");
+
+    // The stored name may hold a blank; putting it back into an emptied field refuses nothing.
+    Game().Tap(field);
+    for (int letters = 0; letters < 6; ++letters) Game().PressKey(Key::Backspace);
+    EXPECT_EQ(TextOf("Rule/Length"), "0/15");
+    Wait(1);
+    Tap("ApllyButton");
+    Wait(0.1);
+    EXPECT_EQ(TextOf("Rule/Length"), "6/15");
+    EXPECT_EQ(rule.StateName(), "rest");
+
+    Game().Tap(field);
+    struct Step {
+        std::string typed, kept, length, rule;
+    };
+    for (const auto& [typed, kept, length, ruleState] : std::vector<Step>{
+             {"a", "Ann12a", "6/15", "refuse"},  // the blank goes at the first change
+             {"b", "Ann12ab", "7/15", "rest"},
+             {"!", "Ann12ab", "7/15", "refuse"},
+             {"cdefghi", "Ann12abcdefghi", "14/15", "rest"},
+             {"j", "Ann12abcdefghij", "15/15", "full"},
+             {"k", "Ann12abcdefghij", "15/15", "rest"},
+         }) {
+        Game().Type(typed);
+        Wait(0.1);
+        EXPECT_EQ(TextOf("UserNameInput/Label"), kept) << typed;
+        EXPECT_EQ(TextOf("Rule/Length"), length) << typed;
+        EXPECT_EQ(rule.StateName(), ruleState) << typed;
+        Wait(1);
+    }
 }
 
 TEST_F(TournamentScreensTest, TheOptionsScreenRenamesThePlayer) {

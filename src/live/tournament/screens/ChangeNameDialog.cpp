@@ -1,12 +1,17 @@
 #include "live/tournament/screens/ChangeNameDialog.h"
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "live/tournament/TournamentController.h"
 #include "live/tournament/screens/PlayerNameInput.h"
 #include "live/tournament/screens/TournamentDialog.h"
+#include "platform/animation/Animator.h"
+#include "platform/base/Utf8.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 
 namespace lake {
 namespace {
@@ -22,18 +27,21 @@ void ChangeNameDialog::Bind(Bindings& bindings) {
     bindings.Link("userNameInput", _userNameInput);
     bindings.Link("apllyButton", _apllyButton);
     bindings.Link("closeButton", _closeButton);
+    bindings.Link("lengthLabel", _lengthLabel);
+    bindings.Link("ruleAnimator", _ruleAnimator);
 }
 
 void ChangeNameDialog::OnCreate() {
     Dialog::OnCreate();
-    ShowPlayerNameIn(*_userNameInput);
+    _userNameInput->Changed.Add(*this, [this](const std::string& typed) { OnNameChanged(typed); });
+    ShowPlayerName();
     _apllyButton->OnClick(*this, [this] { Apply(); });
     _closeButton->OnClick(*this, [this] { Close(); });
 }
 
 void ChangeNameDialog::Apply() {
     const std::string& name = _userNameInput->GetText();
-    if (name.empty()) return ShowPlayerNameIn(*_userNameInput);
+    if (name.empty()) return ShowPlayerName();
     if (name != Tournaments()->GetUserName()) {
         Tournaments()->ChangeUserName(name);
         if (TournamentDialog* leaderboard = Leaderboard()) leaderboard->UpdateUserName(name);
@@ -44,6 +52,27 @@ void ChangeNameDialog::Apply() {
 void ChangeNameDialog::Close() {
     if (TournamentDialog* leaderboard = Leaderboard()) leaderboard->BlockRaycasts(false);
     Hide(kHideKeepingBoardBlocked);
+}
+
+void ChangeNameDialog::ShowPlayerName() {
+    _isShowingStoredName = true;
+    ShowPlayerNameIn(*_userNameInput);
+    // The field tells nothing when it held that name already.
+    OnNameChanged(_userNameInput->GetText());
+    _isShowingStoredName = false;
+}
+
+void ChangeNameDialog::OnNameChanged(const std::string& typed) {
+    // The filter writes the cleaned text back within this change or right after it: the count reads the field, and
+    // only a clean text is final.
+    const int limit = _userNameInput->CharacterLimit;
+    const int length = static_cast<int>(Utf8Length(_userNameInput->GetText()));
+    const bool isClean = typed == Utility::ReturnNoSpecialCharacters(typed);
+    if (!_isShowingStoredName) {
+        if (!isClean) _ruleAnimator->SetTrigger("refuse");
+        if (isClean && length == limit) _ruleAnimator->SetTrigger("full");
+    }
+    _lengthLabel->SetText(fmt::format("{}/{}", length, limit));
 }
 
 }  // namespace lake

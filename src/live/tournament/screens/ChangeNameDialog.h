@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "core/dialogs/Dialog.h"
 
 namespace lake {
 
+class Animator;
 class Button;
 class InputField;
+class Text;
 
 /// Lets the player choose the name that others see. The leaderboard offers it once.
 class ChangeNameDialog final : public Dialog {
@@ -15,10 +19,17 @@ private:
 
     void Apply();
     void Close();
+    void ShowPlayerName();
+    /// Counts what the field holds; shakes the rule below it at a dropped character, and the count when it fills up.
+    void OnNameChanged(const std::string& typed);
 
     Ref<InputField> _userNameInput;
     Ref<Button> _apllyButton;
     Ref<Button> _closeButton;
+    Ref<Text> _lengthLabel;
+    Ref<Animator> _ruleAnimator;
+    /// The stored name may hold what typing may not, such as the blank of a new player's name.
+    bool _isShowingStoredName = false;
 };
 
 }  // namespace lake
