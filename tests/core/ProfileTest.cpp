@@ -58,6 +58,8 @@ TEST_F(ProfileTest, EveryStoredValueComesBackUnderItsOwnKey) {
     const Json distinct = WithDistinctValues(ParseJson(UserSaveData().ToJson()).root, next);
     UserSaveData stored = UserSaveData::FromJson(distinct.ToText(), error).value();
     stored.startLevelCoeff = 2;
+    // Among the replays, so that the level file stays its own.
+    stored.currentLevelId = User::MaxCountLevelXml + 20;
     stored.currentLocationId = 3;
     stored.difficultyGame = -1;
     stored.flags = {{"a", "True"}, {"b", "7"}};
@@ -121,6 +123,7 @@ TEST_F(ProfileTest, MissingKeysReadAsZeroButThereIsAlwaysALevelToPlay) {
     Profile().Load({.currentLevelXml = 999,
                     .coins = INT_MAX,
                     .costPurchasedBoosters = 5,
+                    .currentLevelId = 300,
                     .currentLocationId = 8,
                     .difficultyGame = INT_MIN,
                     .RandomLevels = {999},
@@ -131,6 +134,12 @@ TEST_F(ProfileTest, MissingKeysReadAsZeroButThereIsAlwaysALevelToPlay) {
     EXPECT_EQ(Profile().CurrentLocationId, User::MaxCountLocation);
     EXPECT_EQ(Profile().DifficultyGame(), -Settings().CountEasilyDifficulties());
     EXPECT_EQ(Profile().Coins(), INT_MAX);
+
+    // A level's tutorial is only ever dealt that level's cards.
+    Profile().Load({.currentLevelXml = INT_MIN, .currentLevelId = 1, .newLevelsAreOver = true});
+    EXPECT_EQ(Profile().GetLevelXml(), 1);
+    Profile().Load({.currentLevelXml = 245, .currentLevelId = 12});
+    EXPECT_EQ(Profile().GetLevelXml(), 12);
 
     Profile().Load({.coins = INT_MIN, .generatorCoinsInfo = {._extraCoinsForShowAds = INT_MAX}});
     EXPECT_LT(Profile().GetGeneratorCoinsInfo()._extraCoinsForShowAds, INT_MAX / 4);

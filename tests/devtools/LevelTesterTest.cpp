@@ -78,7 +78,7 @@ TEST_F(LevelTesterTest, AFinalRunStaysOnALevelThatItLoses) {
 }
 
 TEST_F(LevelTesterTest, PastTheLastLevelThatOneIsDealtToThePlayer) {
-    Player.currentLevelXml = User::MaxCountLevelXml;
+    Player = ProfileAtLevel(User::MaxCountLevelXml);
     Play(AlwaysWon);
     Tester().StartAB(1, 10);
     ASSERT_TRUE(WaitUntil([] { return Board().GetGameBoardState() == GameBoardState::Play; }));

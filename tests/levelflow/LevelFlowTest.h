@@ -11,13 +11,12 @@ namespace lake {
 /// The game on a level of two cards: the four plays on the first open card, and then the five.
 class LevelFlowTest : public GameTest {
 protected:
-    void StartWith(UserSaveData profile) {
-        AddContent("levels/level_100.xml", R"(
+    void StartWith(const UserSaveData& profile) {
+        AddContent(LevelFilePath(std::clamp(profile.currentLevelId, 1, User::MaxCountLevelXml)), R"(
             <Level force_opened_deck_cards="3_hearts 9_clubs 10_clubs" deck_cards_count="3">
               <Object image="4_clubs" center_pos="400 900"/>
               <Object image="5_hearts" center_pos="700 900"/>
             </Level>)");
-        profile.currentLevelXml = 100;
         Start(profile);
     }
 

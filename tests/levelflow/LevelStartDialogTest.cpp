@@ -120,7 +120,7 @@ TEST_F(LevelStartTest, BoostersComeBackUnlessTheLevelBegins) {
         cards +=
             fmt::format(R"(<Object image="random_card" center_pos="{} {}"/>)", 140 + i / 2 * 200, 800 + i % 2 * 90);
     }
-    AddContent("levels/level_100.xml", "<Level>" + cards + "</Level>");
+    AddContent(LevelFilePath(kLevelWithBets), "<Level>" + cards + "</Level>");
     Restart();
     OpenLevelStart();
     chooseBoth(2);

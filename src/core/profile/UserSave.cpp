@@ -94,6 +94,12 @@ void User::Load(const UserSaveData& saveData) {
     ClampDifficulty();
 
     _newLevelsAreOver = saveData.newLevelsAreOver;
+    // The level files follow the levels until they run out. A record that pairs a level with another's file would
+    // deal that file's cards under the level's own tutorial, which then waits for a card that isn't there.
+    if (CurrentLevelId <= MaxCountLevelXml) {
+        CurrentLevelXml = CurrentLevelId;
+        _newLevelsAreOver = false;
+    }
     _currentCountGameResult = saveData.currentCountGameResult;
     _startLevelCoeff = saveData.startLevelCoeff;
     CountLaunchGame = saveData.countLaunchGame;
