@@ -3,8 +3,11 @@
 #include "board/markers/MarkerRules.h"
 #include "board/markers/SpecialCardsTest.h"
 #include "board/markers/ties/RopeMarker.h"
+#include "meta/hub/MenuBoard.h"
 #include "platform/base/Diagnostics.h"
+#include "platform/effects/Line.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/layout/Group.h"
 
 namespace lake {
 namespace {
@@ -129,6 +132,36 @@ TEST_F(MarkersTest, ARopePairLeavesAndReturnsTogether) {
     EXPECT_EQ(OpenName(), "4_clubs") << "no tap parts the two halves of the undo";
     EXPECT_TRUE(IsOnBoard(tapped) && IsOnBoard(partner) && rope.IsActive());
     EXPECT_FALSE(under.Opened);
+}
+
+TEST_F(MarkersTest, ARopeComesUpOnlyOnceItsCardsHaveLandedAndHangsStillWhileTheBoardSlides) {
+    StartWithLevelFile(TestLevelFile("rope_deal"));
+    Menu()->StartGameMode(false);
+    ASSERT_TRUE(WaitUntil([] { return !Board().GetCardsByType(CardTypes::Rope).empty(); }));
+    Card& first = CardOfKind(CardTypes::Rope, 0);
+    Card& second = CardOfKind(CardTypes::Rope, 1);
+    const Node& rope = *first.GetCardMarker()->RopeObj();
+    const Line& line = *rope.Get<Line>();
+    const auto shown = [&] { return rope.Get<Group>()->Alpha * std::max(line.StartColor.a, line.EndColor.a); };
+    // Where the middle of the rope hangs from the middle of its ends: it swings when the rope is whipped about.
+    const auto sag = [&] {
+        return line.Points.at(line.Points.size() / 2) - (line.Points.front() + line.Points.back()) / 2.f;
+    };
+
+    float mostShownInFlight = 0;
+    float fastestSwing = 0;
+    Vec2 lastSag{};
+    for (int frame = 0; frame < 5 * Driver::kFramesPerSecond; ++frame) {
+        Game().RunFrame();
+        if (first.OnFlyAction || second.OnFlyAction) mostShownInFlight = std::max(mostShownInFlight, shown());
+        if (shown() > 0 && frame > 0) fastestSwing = std::max(fastestSwing, glm::distance(sag(), lastSag));
+        lastSag = sag();
+    }
+    ASSERT_TRUE(Board().IsTallBoard());
+    EXPECT_EQ(Board().GetGameBoardState(), GameBoardState::Play);
+    EXPECT_EQ(mostShownInFlight, 0);
+    EXPECT_LT(fastestSwing, 20) << "pixels in a frame";
+    EXPECT_EQ(shown(), 1);
 }
 
 TEST_F(MarkersTest, ARopeCardWithoutAPartnerPlaysAsAPlainOne) {

@@ -13,7 +13,6 @@ namespace {
 
 constexpr float kRopeStagger = 0.2f;
 constexpr int kRopePairs = 3;
-constexpr float kRopeFadeTime = 0.5f;
 constexpr float kFirstRopeDelay = 1.5f;
 constexpr float kTesterWait = 2;
 
@@ -58,7 +57,7 @@ void GameBoard::ShowRopeIfNeed() {
         if (!rope) continue;
         RopeOf(*card).ShowBand(true);
         if (Utility::Contains(shown, rope)) continue;
-        rope->SmoothShow(kRopeFadeTime, kFirstRopeDelay + static_cast<float>(shown.size()) * kRopeStagger);
+        rope->SmoothShow(RopeBridge::kShowTime, kFirstRopeDelay + static_cast<float>(shown.size()) * kRopeStagger);
         shown.push_back(rope);
     }
 }

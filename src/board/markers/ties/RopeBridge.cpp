@@ -1,5 +1,8 @@
 #include "board/markers/ties/RopeBridge.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "board/GameBoard.h"
 #include "core/Game.h"
 #include "platform/effects/Line.h"
@@ -27,6 +30,14 @@ float AlphaOfCardAt(const Node& point) {
     return card ? card->GetGroup().Alpha : 1;
 }
 
+/// A card still on its way in from the deal drags its end of the rope across the board.
+bool IsBeingDealt(const Node& point) {
+    const Card* card = point.GetInParents<Card>();
+    const GameBoardState state = LevelBoard()->GetGameBoardState();
+    return card && card->OnFlyAction &&
+           (state == GameBoardState::StartFlyCards || state == GameBoardState::IsOnFlyCards);
+}
+
 }  // namespace
 
 void RopeBridge::Bind(Bindings& bindings) {
@@ -44,6 +55,7 @@ void RopeBridge::Init(Node& point1, Node& point2, float cardsLayerScale) {
     _endPoint = point2;
     _ropeSegLen = glm::distance(point1.Position(), point2.Position()) * cardsLayerScale * kSlack / kPointCount;
     _ropeSegInitilLength = _ropeSegLen;
+    _boardOrigin = GetNode().Position();
     for (int i = 0; i < kPointCount; ++i) {
         const Vec2 position = point1.Position() - Vec2(0, static_cast<float>(i) * _ropeSegLen);
         _ropeSegments.push_back({position, position});
@@ -97,11 +109,14 @@ void RopeBridge::ShakeRope(float magnitude) {
 }
 
 void RopeBridge::OnFixedStep() {
-    if (IsTied() && !LevelBoard()->IsLevelTesterRunning()) Simulate(Time::kFixedStep);
+    if (!IsTied() || LevelBoard()->IsLevelTesterRunning()) return;
+    FollowBoard();
+    Simulate(Time::kFixedStep);
 }
 
 void RopeBridge::OnLateFrame() {
     if (!IsTied()) return;
+    FollowBoard();
     const Vec2 start = _startPoint->Position();
     const Vec2 end = _endPoint->Position();
     const bool movedFar = glm::distance(_ropeCircle1->GetNode().Position(), start) > kFarMove ||
@@ -109,7 +124,19 @@ void RopeBridge::OnLateFrame() {
     _ropeCircle1->GetNode().SetPosition(start);
     _ropeCircle2->GetNode().SetPosition(end);
     if (_canSimulateOnLateUpdate && movedFar) Simulate(Time::Delta());
+    const bool dealing = IsBeingDealt(*_startPoint) || IsBeingDealt(*_endPoint);
+    _landedShare = dealing ? 0 : std::min(_landedShare + Time::Delta() / kShowTime, 1.f);
     DrawRope();
+}
+
+void RopeBridge::FollowBoard() {
+    const Vec2 origin = GetNode().Position();
+    const Vec2 shift = origin - std::exchange(_boardOrigin, origin);
+    if (shift == Vec2{}) return;
+    for (RopeSegment& point : _ropeSegments) {
+        point.posNow += shift;
+        point.posOld += shift;
+    }
 }
 
 void RopeBridge::Simulate(float seconds) {
@@ -148,8 +175,8 @@ void RopeBridge::DrawRope() {
     _lineRenderer->Points.clear();
     for (const RopeSegment& point : _ropeSegments) _lineRenderer->Points.push_back(point.posNow);
 
-    _lineRenderer->StartColor.a = _ropeCircle1->Tint.a = AlphaOfCardAt(*_startPoint);
-    _lineRenderer->EndColor.a = _ropeCircle2->Tint.a = AlphaOfCardAt(*_endPoint);
+    _lineRenderer->StartColor.a = _ropeCircle1->Tint.a = AlphaOfCardAt(*_startPoint) * _landedShare;
+    _lineRenderer->EndColor.a = _ropeCircle2->Tint.a = AlphaOfCardAt(*_endPoint) * _landedShare;
 }
 
 }  // namespace lake

@@ -16,6 +16,9 @@ class Line;
 /// The rope between two tied cards: a chain of points under gravity, drawn as a line with a knot at each end.
 class RopeBridge final : public Component {
 public:
+    /// Of a rope's fade-in as its level is dealt.
+    static constexpr float kShowTime = 0.5f;
+
     /// It stays unseen until `SmoothShow`.
     void Init(Node& point1, Node& point2, float cardsLayerScale);
     void Remove();
@@ -43,6 +46,9 @@ private:
     void OnLateFrame() override;
 
     [[nodiscard]] bool IsTied() const { return _startPoint && _endPoint; }
+    /// A tall board slides the card layer, and with it the rope's node: the rope is carried along as it hangs, where a
+    /// pull on both ends would swing it.
+    void FollowBoard();
     void Simulate(float seconds);
     void ApplyConstraint(Vec2 start, Vec2 end);
     void DrawRope();
@@ -60,8 +66,13 @@ private:
     Ref<Node> _startPoint;
     Ref<Node> _endPoint;
     std::vector<RopeSegment> _ropeSegments;
+    /// Where the rope's node was in the world at the last step.
+    Vec2 _boardOrigin{};
     float _ropeSegLen = 0;
     float _ropeSegInitilLength = 0;
+    /// Keeps the rope unseen while a card of it is still being dealt, and then brings it up over `kShowTime` where the
+    /// cards have landed: a fade-in that begins before they are down waits for them.
+    float _landedShare = 0;
     Tween _fadeTween;
     Tween _lengthTween;
 };
