@@ -93,7 +93,7 @@ public:
 
     [[nodiscard]] Driver& Game() { return _game; }
 
-    /// `event` counts as part of the frame. Gives the frame's time.
+    /// `event` counts as part of the frame. Gives the frame's time; only those that are drawn count as shown.
     double RunFrame(const std::function<void()>& event = [] {}) {
         std::this_thread::sleep_until(_pacer.NextFrame(World::Get().FramesSinceSceneLoad()));
         const Clock::time_point start = Clock::now();
@@ -107,14 +107,17 @@ public:
             std::ignore = _game.Display().ReadPixels();
             MostDrawCalls = std::max(MostDrawCalls, renderer.DrawCalls());
             _pacer.Drawn(start, renderer.LeftOutUnderCover());
+            return FrameTimes.emplace_back(Since(start));
         }
-        return FrameTimes.emplace_back(Since(start));
+        return Since(start);
     }
 
     /// Gives the longest frame's time.
     double RunFor(int seconds) {
         double longest = 0;
-        for (int frame = 0; frame < seconds * kFramesASecond; ++frame) longest = std::max(longest, RunFrame());
+        for (const Clock::time_point end = Clock::now() + std::chrono::seconds(seconds); Clock::now() < end;) {
+            longest = std::max(longest, RunFrame());
+        }
         return longest;
     }
 

@@ -99,6 +99,7 @@ void User::Load(const UserSaveData& saveData) {
     if (CurrentLevelId <= MaxCountLevelXml) {
         CurrentLevelXml = CurrentLevelId;
         _newLevelsAreOver = false;
+        _randomLevels.clear();
     }
     _currentCountGameResult = saveData.currentCountGameResult;
     _startLevelCoeff = saveData.startLevelCoeff;

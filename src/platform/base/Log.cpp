@@ -5,7 +5,6 @@
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
-#include <unistd.h>
 
 namespace lake {
 namespace {
@@ -18,13 +17,15 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kColours{
 constexpr std::string_view kTerminalPlain = "\x1b[39m";
 
 void Write(spdlog::level::level_enum level, std::string_view message) {
-    static const bool toTerminal = isatty(STDERR_FILENO) == 1;
+    static const auto sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+    // Where the levels show in colour, so do the marked words.
+    static const bool inColour = sink->should_color();
     static spdlog::logger logger = [] {
-        spdlog::logger made("", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+        spdlog::logger made("", sink);
         made.set_pattern("%T.%e %^%l%$: %v");
         return made;
     }();
-    logger.log(level, ShowLogMarks(message, toTerminal));
+    logger.log(level, ShowLogMarks(message, inColour));
 }
 
 }  // namespace
@@ -44,6 +45,7 @@ void LogError(std::string_view message) {
 std::string ShowLogMarks(std::string_view message, bool inColour) {
     std::string shown;
     shown.reserve(message.size());
+    bool isColoured = false;
     while (!message.empty()) {
         std::string_view mark;
         std::string_view colour;
@@ -60,8 +62,11 @@ std::string ShowLogMarks(std::string_view message, bool inColour) {
             continue;
         }
         if (inColour) shown += colour;
+        isColoured = colour != kTerminalPlain;
         message.remove_prefix(mark.size());
     }
+    // A mark left open would colour the lines after it.
+    if (inColour && isColoured) shown += kTerminalPlain;
     return shown;
 }
 

@@ -208,8 +208,9 @@ void DesktopWindow::Run(Engine& engine) {
         }
         if (std::exchange(state.needsDrawing, false)) {
             renderer.Draw();
-            state.device.Present();
             pacer.Drawn(now, renderer.LeftOutUnderCover());
+            state.device.SetWaitsForDisplay(!pacer.Hurries(World::Get().FramesSinceSceneLoad()));
+            state.device.Present();
             // The icon's page is read once more apart, which would only slow the first frame down.
             if (!std::exchange(state.hasAskedForIcon, true)) {
                 state.icon = std::async(std::launch::async, ReadIcon, SpriteLibrary::Get().Load("app/icon"));

@@ -1,17 +1,13 @@
 #include "platform/desktop/FramePacer.h"
 
-#include <algorithm>
-
 namespace lake {
 
-FramePacer::Clock::time_point FramePacer::NextFrame(std::int64_t framesSinceSceneLoad) const {
-    if (_isCovered && framesSinceSceneLoad < kSettlingFrames) return {};
-    return _nextDrawing;
-}
-
 void FramePacer::Drawn(Clock::time_point frameStart, bool leftOutUnderCover) {
-    // After a long frame the next one begins at once rather than a period later, without making up for the others.
-    _nextDrawing = std::max(_nextDrawing + _period, frameStart);
+    // The drawings keep a steady beat. After a long frame the beat starts again a period on, without making up for
+    // the frames it missed; nor does a burst of drawings in between, such as a window uncovered bit by bit, push it
+    // further than a period ahead.
+    _nextDrawing += _period;
+    if (_nextDrawing <= frameStart || _nextDrawing > frameStart + _period) _nextDrawing = frameStart + _period;
     _isCovered = leftOutUnderCover;
 }
 

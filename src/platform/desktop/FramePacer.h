@@ -21,7 +21,13 @@ public:
     explicit FramePacer(Clock::duration period, Clock::time_point start = Clock::now())
         : _period(period), _nextDrawing(start) {}
 
-    [[nodiscard]] Clock::time_point NextFrame(std::int64_t framesSinceSceneLoad) const;
+    /// Whether frames follow one another at once.
+    [[nodiscard]] bool Hurries(std::int64_t framesSinceSceneLoad) const {
+        return _isCovered && framesSinceSceneLoad < kSettlingFrames;
+    }
+    [[nodiscard]] Clock::time_point NextFrame(std::int64_t framesSinceSceneLoad) const {
+        return Hurries(framesSinceSceneLoad) ? Clock::time_point{} : _nextDrawing;
+    }
     /// For a frame that began then.
     [[nodiscard]] bool IsDrawingDue(Clock::time_point frameStart) const { return frameStart >= _nextDrawing; }
     /// For a frame that began then, whose drawing `leftOutUnderCover` what lay under such a picture.

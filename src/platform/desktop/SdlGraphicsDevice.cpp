@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -78,6 +79,11 @@ Vec2 SdlGraphicsDevice::WindowPixelSize() const {
     int height = 0;
     SDL_GetWindowSizeInPixels(&_window, &width, &height);
     return {width, height};
+}
+
+void SdlGraphicsDevice::SetWaitsForDisplay(bool waits) {
+    if (!_waitForDisplay || !_renderer || std::exchange(_waitsNow, waits) == waits) return;
+    SDL_RenderSetVSync(_renderer.get(), waits ? 1 : 0);
 }
 
 void SdlGraphicsDevice::Present() {

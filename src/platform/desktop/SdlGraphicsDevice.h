@@ -22,6 +22,9 @@ public:
     /// Frames go to a picture of that size, which can be read.
     void DrawToPicture(int width, int height);
     [[nodiscard]] Vec2 WindowPixelSize() const;
+    /// Whether showing a frame waits for the display's refresh, if the device was made to wait at all. Frames that
+    /// follow one another without waiting, as under a splash, would otherwise each wait for one.
+    void SetWaitsForDisplay(bool waits);
     void Present();
     /// What has been drawn to the picture.
     [[nodiscard]] Bitmap ReadPixels();
@@ -42,6 +45,7 @@ private:
 
     SDL_Window& _window;
     bool _waitForDisplay;
+    bool _waitsNow = true;
     SdlPtr<SDL_Renderer> _renderer;
     SdlPtr<SDL_Texture> _picture;
     SdlPtr<SDL_Texture> _capture;

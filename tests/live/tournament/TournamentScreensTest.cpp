@@ -214,7 +214,7 @@ TEST_F(TournamentScreensTest, TheNameEditorCountsWhatItKeepsAndShakesAtWhatItRef
         std::string typed, kept, length, rule;
     };
     for (const auto& [typed, kept, length, ruleState] : std::vector<Step>{
-             {"a", "Ann12a", "6/15", "refuse"},  // the blank goes at the first change
+             {"a", "Ann12a", "6/15", "rest"},  // the stored blank goes at the first change, unasked
              {"b", "Ann12ab", "7/15", "rest"},
              {"!", "Ann12ab", "7/15", "refuse"},
              {"cdefghi", "Ann12abcdefghi", "14/15", "rest"},

@@ -16,6 +16,7 @@ TEST(LogTest, SourcesShowInColourOnATerminalAndPlainlyElsewhere) {
         {"<color=red>[ Deck ]: </color> no card", "[ Deck ]:  no card", "\x1b[31m[ Deck ]: \x1b[39m no card"},
         // Marks the log doesn't know, and a lone "<", are words of the line.
         {"<b>a</b> < b", "<b>a</b> < b", "<b>a</b> < b"},
+        {"<color=red>unclosed", "unclosed", "\x1b[31munclosed\x1b[39m"},
         {"", "", ""},
     };
     for (const auto& [line, plain, coloured] : cases) {

@@ -32,14 +32,18 @@ TEST(FramePacerTest, FramesWaitForTheDisplayButThoseOfAScenePaintedOverDoNot) {
     EXPECT_EQ(pacer.NextFrame(1), start + 3 * kPeriod);
 }
 
-TEST(FramePacerTest, AfterALongFrameTheNextBeginsAtOnceWithoutMakingUpForTheMissedOnes) {
+TEST(FramePacerTest, TheBeatStartsAgainAfterALongFrameAndNoBurstOfDrawingsPushesItAhead) {
     const Clock::time_point start = Clock::now();
     FramePacer pacer(kPeriod, start);
     pacer.Drawn(start, false);
-    pacer.Drawn(start + 80ms, false);
-    EXPECT_EQ(pacer.NextFrame(1), start + 80ms);
-    pacer.Drawn(start + 85ms, false);
-    EXPECT_EQ(pacer.NextFrame(1), start + 90ms);
+    // A drawing that was late by far: the next one is a period after it, and the missed ones are not made up.
+    pacer.Drawn(start + 80ms, true);
+    EXPECT_FALSE(pacer.IsDrawingDue(start + 85ms));
+    EXPECT_EQ(pacer.NextFrame(FramePacer::kSettlingFrames), start + 90ms);
+
+    // The window is uncovered bit by bit, and each piece is drawn at once.
+    for (int piece = 0; piece < 50; ++piece) pacer.Drawn(start + 85ms, false);
+    EXPECT_EQ(pacer.NextFrame(1), start + 95ms);
 }
 
 }  // namespace

@@ -64,12 +64,19 @@ void ChangeNameDialog::ShowPlayerName() {
 
 void ChangeNameDialog::OnNameChanged(const std::string& typed) {
     // The filter writes the cleaned text back within this change or right after it: the count reads the field, and
-    // only a clean text is final.
+    // only a clean text is final. A character is refused when the text grew and what it keeps did not; a blank of
+    // the stored name that goes with the first letter typed is no fault of the player's.
+    const auto keptLength = [](const std::string& text) {
+        return Utf8Length(Utility::ReturnNoSpecialCharacters(text));
+    };
+    const bool isRefused = Utf8Length(typed) > Utf8Length(_lastText) && keptLength(typed) <= keptLength(_lastText);
+    _lastText = typed;
+
     const int limit = _userNameInput->CharacterLimit;
     const int length = static_cast<int>(Utf8Length(_userNameInput->GetText()));
     const bool isClean = typed == Utility::ReturnNoSpecialCharacters(typed);
     if (!_isShowingStoredName) {
-        if (!isClean) _ruleAnimator->SetTrigger("refuse");
+        if (isRefused) _ruleAnimator->SetTrigger("refuse");
         if (isClean && length == limit) _ruleAnimator->SetTrigger("full");
     }
     _lengthLabel->SetText(fmt::format("{}/{}", length, limit));

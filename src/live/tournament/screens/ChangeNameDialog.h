@@ -30,6 +30,8 @@ private:
     Ref<Animator> _ruleAnimator;
     /// The stored name may hold what typing may not, such as the blank of a new player's name.
     bool _isShowingStoredName = false;
+    /// As the field last held it, before the filter cleaned it or after.
+    std::string _lastText;
 };
 
 }  // namespace lake
