@@ -207,8 +207,10 @@ void TutorialDialog::GoToNextStep() {
     _timeWithoutObject = 0;
     Tutorials()->GoToNextStep();
     ApplyStepLocks();
-    _rootBackground->SetTapLabelShown(false);
+    _rootBackground->CancelTapLabelTween();
     if (IsStory()) {
+        // Its pictures come and go between the texts, and the label goes with them.
+        _rootBackground->SetTapLabelShown(false);
         ChangeStoryStep();
     } else {
         FinishStepChange();

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "drive/BoardState.h"
+#include "platform/ui/layout/Group.h"
 #include "tutorial/TutorialTest.h"
 
 namespace lake {
@@ -15,6 +16,10 @@ protected:
             "needUnlockLayersAfterClosed": true, "steps": [{}]}}]}})",
                                              steps);
         Dialogs().StartTutorialDialog(TutorialDialogEditorInfo(ParseJson(text).root).TutorialInfos().front());
+    }
+
+    [[nodiscard]] static float TapLabelAlpha() {
+        return TutorialDialog::Playing()->GetNode().FindDescendant("TapToContinue")->Get<Group>()->Alpha;
     }
 };
 
@@ -35,11 +40,50 @@ TEST_F(TutorialDialogTest, SkipEndsTheStoryOnceWheneverAndHoweverOftenItIsTapped
         EXPECT_FALSE(Tutorials()->WasInitialized());
         ASSERT_TRUE(WaitForNoDialog());
         Wait(2);
+        EXPECT_EQ(Dialogs().DialogFadeCg->Alpha, 0);
         EXPECT_TRUE(Profile().IsHaveFlag("tutorial_first_launch_game"));
         Tap("ButtonPlay");
         EXPECT_TRUE(WaitForDialog(DialogType::LevelStart));
         EXPECT_FALSE(Tutorials()->WasInitialized());
     }
+}
+
+TEST_F(TutorialDialogTest, TheStoryStaysDimmedThroughItsCutScene) {
+    Player = ProfileAtLevel(1);
+    Forget("tutorial_first_launch_game");
+    Start(Player);
+    for (int picture = 0; picture < 3; ++picture) {
+        ASSERT_TRUE(WaitForStep());
+        Game().Tap({0, 600});
+    }
+    ASSERT_EQ(Tutorials()->CurrentStep()->Name, "Backstory 3");
+    // It settles once the cut scene has played.
+    float faintest = 1;
+    ASSERT_TRUE(WaitUntil([&faintest] {
+        faintest = std::min(faintest, Dialogs().DialogFadeCg->Alpha);
+        return TutorialDialog::Playing()->IsStepCompleted();
+    }));
+    EXPECT_GT(faintest, 0.5f);
+}
+
+TEST_F(TutorialDialogTest, TheTapLabelStaysUpFromOneTapStepToTheNextAndLeavesForAnObjectStep) {
+    PlaySteps(R"({"textId": 55}, {"textId": 55},
+                 {"textId": 55, "needSkipByClick": false, "objectForInteraction": "9_spades"})");
+    ASSERT_TRUE(WaitForStep());
+    Wait(2.5);
+    ASSERT_EQ(TapLabelAlpha(), 1);
+
+    Game().Tap({0, 600});
+    float faintest = 1;
+    for (int frame = 0; frame < 180; ++frame) {
+        Wait(1.0 / 60);
+        faintest = std::min(faintest, TapLabelAlpha());
+    }
+    EXPECT_EQ(faintest, 1);
+
+    Game().Tap({0, 600});
+    EXPECT_TRUE(WaitUntil([] { return TapLabelAlpha() == 0; }, 1.5));
+    EXPECT_FALSE(Tutorials()->CurrentStep()->NeedSkipByClick);
 }
 
 TEST_F(TutorialDialogTest, OneWithoutStepsClosesAtOnce) {
