@@ -98,7 +98,8 @@ private:
     void PulseObjectForInteraction(float delay);
     void InitObjectsForFocus();
     void AttachFocusObjectToParent();
-    void SetFocusLook(Node& object, bool focused) const;
+    /// The bar acts out its row in the tutorials that are about it.
+    [[nodiscard]] bool IsAboutTheComboRow() const;
     void OnObjectsLifted();
 
     std::optional<LiftedObject> _objectForInteraction;

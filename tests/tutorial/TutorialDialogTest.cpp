@@ -9,18 +9,26 @@ namespace {
 
 class TutorialDialogTest : public TutorialTest {
 protected:
-    /// Opens a tutorial of the level board with those steps, on a board with a 4 and a 9 to an open 3.
-    void PlaySteps(std::string_view steps) {
-        Play({.cards = {{"4_clubs", 300}, {"9_spades", 700}}, .forced = "3_hearts"});
+    /// Opens a tutorial of the level board with those steps, by default on a board with a 4 and a 9 to an open 3.
+    void PlaySteps(std::string_view steps, const TestLevel& level = kFourAndNine) {
+        Play(level);
+        StartSteps(steps);
+    }
+
+    static void StartSteps(std::string_view steps) {
         const std::string text = fmt::format(R"({{"tutorials": [{{"name": "own", "nameBoard": "GameBoard",
             "needUnlockLayersAfterClosed": true, "steps": [{}]}}]}})",
                                              steps);
         Dialogs().StartTutorialDialog(TutorialDialogEditorInfo(ParseJson(text).root).TutorialInfos().front());
     }
 
+    static inline const TestLevel kFourAndNine{.cards = {{"4_clubs", 300}, {"9_spades", 700}}, .forced = "3_hearts"};
+
     [[nodiscard]] static float TapLabelAlpha() {
         return TutorialDialog::Playing()->GetNode().FindDescendant("TapToContinue")->Get<Group>()->Alpha;
     }
+
+    [[nodiscard]] static SortingLayer LayerOf(const Node& node) { return WidgetStateOf(node).sorting.layer; }
 };
 
 TEST_F(TutorialDialogTest, SkipEndsTheStoryOnceWheneverAndHoweverOftenItIsTapped) {
@@ -84,6 +92,64 @@ TEST_F(TutorialDialogTest, TheTapLabelStaysUpFromOneTapStepToTheNextAndLeavesFor
     Game().Tap({0, 600});
     EXPECT_TRUE(WaitUntil([] { return TapLabelAlpha() == 0; }, 1.5));
     EXPECT_FALSE(Tutorials()->CurrentStep()->NeedSkipByClick);
+}
+
+TEST_F(TutorialDialogTest, WhatAStepShowedGoesBackHalfASecondAfterTheTapAndStaysHeldByTheNextStep) {
+    PlaySteps(R"({"textId": 55, "objectForFocus": "OpenCardOfDeck", "enableLockAllCardsOnBoard": true},
+                 {"textId": 55, "objectForFocus": "BombCard", "enableLockAllCardsOnBoard": true},
+                 {"textId": 55, "enableLockAllCardsOnBoard": true}, {"textId": 55})",
+              {.cards = {{"random_card_bomb", 540, 900, 9}, {"4_clubs", 200}}, .forced = "joker"});
+    // The open card belongs to no step's hold.
+    ASSERT_TRUE(WaitForStep());
+    Game().Tap({0, 600});
+    ASSERT_TRUE(WaitForStep());
+    EXPECT_FALSE(Piles().OpenedDeckCard()->EnabledLockCard());
+
+    Card& bomb = CardNamed("random_card_bomb");
+    ASSERT_TRUE(bomb.ForTutorialFocus);
+
+    Game().Tap({0, 600});
+    Wait(0.3);
+    EXPECT_TRUE(bomb.ForTutorialFocus);
+    EXPECT_EQ(bomb.GetSortingLayerName(), SortingLayer::DialogLayer);
+    Wait(0.3);
+    EXPECT_FALSE(bomb.ForTutorialFocus);
+    EXPECT_EQ(bomb.GetSortingLayerName(), SortingLayer::CardLayer);
+
+    // The tap that goes on from the next step, which holds every card, doesn't play it.
+    EXPECT_TRUE(bomb.EnabledLockCard());
+    ASSERT_TRUE(WaitForStep());
+    TapCard("random_card_bomb");
+    EXPECT_EQ(OpenName(), "joker");
+    ASSERT_TRUE(WaitForStep());
+    Game().Tap({0, 600});
+    ASSERT_TRUE(WaitForNoDialog());
+    TapCard("random_card_bomb");
+    EXPECT_NE(OpenName(), "joker");
+}
+
+TEST_F(TutorialDialogTest, TheBoardsButtonsStayAboveTheDimmingHalfASecondAfterTheTap) {
+    for (const char* button : {"JokerButton", "UndoButton"}) {
+        SCOPED_TRACE(button);
+        Play(kFourAndNine);
+        TapCard("4_clubs");
+        StartSteps(fmt::format(R"({{"textId": 55, "needSkipByClick": false, "objectForInteraction": "{}",
+                                    "enableJoker": true, "enableUndo": true, "enableFade": true}}, {{"textId": 55}})",
+                               button));
+        ASSERT_TRUE(WaitForStep());
+        ASSERT_FALSE(Tutorials()->CurrentStep()->NeedSkipByClick);
+        const Node& lifted = *Tutorials()->ObjectForInteraction;
+        ASSERT_EQ(LayerOf(lifted), SortingLayer::DialogLayer);
+
+        Game().Tap(HandPoint().value());
+        Wait(0.3);
+        EXPECT_EQ(LayerOf(lifted), SortingLayer::DialogLayer);
+        Wait(0.3);
+        EXPECT_NE(LayerOf(lifted), SortingLayer::DialogLayer);
+        ASSERT_TRUE(WaitForStep());
+        Game().Tap({0, 600});
+        ASSERT_TRUE(WaitForNoDialog());
+    }
 }
 
 TEST_F(TutorialDialogTest, OneWithoutStepsClosesAtOnce) {
