@@ -189,7 +189,9 @@ void TutorialDialog::UpdatePointer() {
     }
     const bool isOnObject = Utility::CheckClickMouseOnObject(*Tutorials()->ObjectForInteraction);
     if (Input::PointerWentDown()) _mouseOverFocusObject = isOnObject;
-    if (isTap && isOnObject && _mouseOverFocusObject) WasClickOnObjectForInteraction();
+    if (!isTap || !isOnObject || !_mouseOverFocusObject) return;
+    if (onPress) SoftStopFocusOnObjectInteraction();
+    WasClickOnObjectForInteraction();
 }
 
 // --- From one step to the next ---

@@ -38,6 +38,8 @@ public:
 
     /// Ends the step, when it waits for a tap on an object.
     void WasClickOnObjectForInteraction();
+    /// The step's object finishes the beat it is in and pulses no more.
+    void SoftStopFocusOnObjectInteraction();
     /// For the board, whose pieces take their taps themselves: ends the step that waits for this one, if any does.
     static void ReportTapOn(const Node& piece);
 
@@ -96,6 +98,7 @@ private:
     [[nodiscard]] bool CanTapObjectForInteraction() const;
     void ReleaseObjectForInteraction();
     void PulseObjectForInteraction(float delay);
+    void CreateTutorialHand(Node& target, float angle, Vec2 shift);
     void InitObjectsForFocus();
     void AttachFocusObjectToParent();
     /// The bar acts out its row in the tutorials that are about it.
@@ -112,6 +115,8 @@ private:
     float _timeWithoutObject = 0;
     /// A button or the board reports the tap; otherwise the dialog watches the pointer.
     bool _tapIsReported = false;
+    /// The next pulse does not begin.
+    bool _softStopFocusOnObjectInteraction = false;
 };
 
 }  // namespace lake

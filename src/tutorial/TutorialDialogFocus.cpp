@@ -132,10 +132,14 @@ void TutorialDialog::InitObjectForInteraction() {
 
     _scaleObjectForInteraction = object->Scale();
     PulseObjectForInteraction(kFirstPulseDelay);
-    // It fades out after the dialog has gone.
-    if (Step().EnableHand) _tutorialHand = Instantiate<TutorialHand>(_handTemplate, *GetNode().Parent());
-    if (_tutorialHand) _tutorialHand->SetTarget(object, Step().AngleForHand, Step().ShiftForHand);
+    if (Step().EnableHand) CreateTutorialHand(*object, Step().AngleForHand, Step().ShiftForHand);
     OnObjectsLifted();
+}
+
+void TutorialDialog::CreateTutorialHand(Node& target, float angle, Vec2 shift) {
+    // It fades out after the dialog has gone.
+    _tutorialHand = Instantiate<TutorialHand>(_handTemplate, *GetNode().Parent());
+    if (_tutorialHand) _tutorialHand->SetTarget(&target, angle, shift);
 }
 
 bool TutorialDialog::CanTapObjectForInteraction() const {
@@ -146,11 +150,18 @@ bool TutorialDialog::CanTapObjectForInteraction() const {
 }
 
 void TutorialDialog::PulseObjectForInteraction(float delay) {
-    Node& object = *_objectForInteraction->GetNode();
-    const float swell = object.Get<Card>() ? kCardSwell : kButtonSwell;
-    _scaleTween =
-        TweenBeats(object, _scaleObjectForInteraction, _scaleObjectForInteraction * swell, kBeats, kDoubleBeatTime);
-    _scaleTween.After(delay).OnComplete(*this, [this] { PulseObjectForInteraction(kPulseRest); });
+    _scaleTween = DelayedCall(*this, delay, [this] {
+        Node* object = _objectForInteraction ? _objectForInteraction->GetNode() : nullptr;
+        if (!object || _softStopFocusOnObjectInteraction) return;
+        const float swell = object->Get<Card>() ? kCardSwell : kButtonSwell;
+        _scaleTween = TweenBeats(*object, _scaleObjectForInteraction, _scaleObjectForInteraction * swell, kBeats,
+                                 kDoubleBeatTime);
+        _scaleTween.OnComplete(*this, [this] { PulseObjectForInteraction(kPulseRest); });
+    });
+}
+
+void TutorialDialog::SoftStopFocusOnObjectInteraction() {
+    _softStopFocusOnObjectInteraction = true;
 }
 
 void TutorialDialog::WasClickOnObjectForInteraction() {
@@ -168,6 +179,7 @@ void TutorialDialog::ReleaseObjectForInteraction() {
     Tutorials()->ObjectForInteraction = nullptr;
     _tapIsReported = false;
     _mouseOverFocusObject = false;
+    _softStopFocusOnObjectInteraction = false;
     _scaleTween.Cancel();
     if (const Ref<TutorialHand> hand = std::exchange(_tutorialHand, nullptr)) hand->HideAndDestroy();
     SceneBoard()->SetLayersBlocked(true, {.fromTutorController = true});

@@ -152,6 +152,25 @@ TEST_F(TutorialDialogTest, TheBoardsButtonsStayAboveTheDimmingHalfASecondAfterTh
     }
 }
 
+TEST_F(TutorialDialogTest, ASoftStopLetsTheObjectRestInsteadOfPulsing) {
+    for (const bool softStop : {false, true}) {
+        SCOPED_TRACE(softStop);
+        PlaySteps(R"({"textId": 55, "needSkipByClick": false, "objectForInteraction": "9_spades"})");
+        ASSERT_TRUE(WaitForStep());
+        const Node& card = CardNamed("9_spades").GetNode();
+        const float rest = card.Scale().x;
+        if (softStop) TutorialDialog::Playing()->SoftStopFocusOnObjectInteraction();
+        float largest = rest;
+        for (int frame = 0; frame < 90; ++frame) {
+            Wait(1.0 / 60);
+            largest = std::max(largest, card.Scale().x);
+        }
+        EXPECT_EQ(largest > rest, !softStop);
+        Game().Tap(HandPoint().value());
+        ASSERT_TRUE(WaitForNoDialog());
+    }
+}
+
 TEST_F(TutorialDialogTest, OneWithoutStepsClosesAtOnce) {
     PlaySteps("");
     EXPECT_FALSE(Tutorials()->WasInitialized());
