@@ -189,7 +189,9 @@ void TutorialDialog::UpdatePointer() {
     }
     const bool isOnObject = Utility::CheckClickMouseOnObject(*Tutorials()->ObjectForInteraction);
     if (Input::PointerWentDown()) _mouseOverFocusObject = isOnObject;
-    if (isTap && isOnObject && _mouseOverFocusObject) WasClickOnObjectForInteraction();
+    if (!isTap || !isOnObject || !_mouseOverFocusObject) return;
+    if (onPress) SoftStopFocusOnObjectInteraction();
+    WasClickOnObjectForInteraction();
 }
 
 // --- From one step to the next ---
@@ -207,8 +209,10 @@ void TutorialDialog::GoToNextStep() {
     _timeWithoutObject = 0;
     Tutorials()->GoToNextStep();
     ApplyStepLocks();
-    _rootBackground->SetTapLabelShown(false);
+    _rootBackground->CancelTapLabelTween();
     if (IsStory()) {
+        // Its pictures come and go between the texts, and the label goes with them.
+        _rootBackground->SetTapLabelShown(false);
         ChangeStoryStep();
     } else {
         FinishStepChange();

@@ -38,6 +38,8 @@ public:
 
     /// Ends the step, when it waits for a tap on an object.
     void WasClickOnObjectForInteraction();
+    /// The step's object finishes the beat it is in and pulses no more.
+    void SoftStopFocusOnObjectInteraction();
     /// For the board, whose pieces take their taps themselves: ends the step that waits for this one, if any does.
     static void ReportTapOn(const Node& piece);
 
@@ -96,9 +98,11 @@ private:
     [[nodiscard]] bool CanTapObjectForInteraction() const;
     void ReleaseObjectForInteraction();
     void PulseObjectForInteraction(float delay);
+    void CreateTutorialHand(Node& target, float angle, Vec2 shift);
     void InitObjectsForFocus();
     void AttachFocusObjectToParent();
-    void SetFocusLook(Node& object, bool focused) const;
+    /// The bar acts out its row in the tutorials that are about it.
+    [[nodiscard]] bool IsAboutTheComboRow() const;
     void OnObjectsLifted();
 
     std::optional<LiftedObject> _objectForInteraction;
@@ -111,6 +115,8 @@ private:
     float _timeWithoutObject = 0;
     /// A button or the board reports the tap; otherwise the dialog watches the pointer.
     bool _tapIsReported = false;
+    /// The next pulse does not begin.
+    bool _softStopFocusOnObjectInteraction = false;
 };
 
 }  // namespace lake

@@ -5,6 +5,7 @@
 #include "board/combo/ComboView.h"
 #include "board/deck/Deck.h"
 #include "core/Game.h"
+#include "core/util/Utility.h"
 #include "levelflow/GameReminder.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/animation/Animator.h"
@@ -37,9 +38,16 @@ constexpr float kCardSwell = 0.1f;
 constexpr float kButtonSwell = 0.05f;
 
 void SetCardFocusLook(Card& card, bool focused) {
+    if (!focused) {
+        // Free again, in the colour that the board gives it; but while a step holds every card on the board it holds
+        // this one too, or the tap that goes on would also play it.
+        const StepInfo* step = TutorialDialog::Playing() ? Tutorials()->CurrentStep() : nullptr;
+        const bool isOnBoard = Utility::Contains(LevelBoard()->AllCards(), &card);
+        card.SetLockCard(step && step->EnableLockAllCardsOnBoard && isOnBoard);
+        if (!std::exchange(card.ForTutorialFocus, false)) return;
+        return card.Anim().SetTrigger(card.Opened ? "card_stay_opened" : "card_stay");
+    }
     if (!card.ForTutorialFocus) return;
-    card.ForTutorialFocus = focused;
-    if (!focused) return card.Anim().SetTrigger(card.Opened ? "card_stay_opened" : "card_stay");
 
     // A locked card refuses to turn white.
     const bool isLocked = card.EnabledLockCard();
@@ -47,6 +55,21 @@ void SetCardFocusLook(Card& card, bool focused) {
     card.SetAvailableColor(true);
     card.SetLocked(isLocked);
     card.Anim().SetTrigger(card.Opened ? "tutorial_opened" : "tutorial");
+}
+
+/// The combo bar plays the tutorial of its row, or shows itself as it is.
+void SetComboBarFocusLook(ComboView& bar, Animator& animator, bool focused, bool isAboutTheRow) {
+    if (focused) return animator.SetTrigger(isAboutTheRow ? "combo_tutorial" : "tutorial");
+    animator.SetTrigger(isAboutTheRow ? "hide" : "show_stay");
+    // By then the tutorial's flag is set, on which the sparks depend.
+    bar.CheckNeedEnableVisualParticleUnderShield();
+}
+
+void SetFocusLook(Node& object, bool focused, bool isAboutTheRow) {
+    if (auto* card = object.Get<Card>()) return SetCardFocusLook(*card, focused);
+    auto* bar = object.Get<ComboView>();
+    auto* animator = object.Get<Animator>();
+    if (bar && animator) SetComboBarFocusLook(*bar, *animator, focused, isAboutTheRow);
 }
 
 }  // namespace
@@ -109,10 +132,14 @@ void TutorialDialog::InitObjectForInteraction() {
 
     _scaleObjectForInteraction = object->Scale();
     PulseObjectForInteraction(kFirstPulseDelay);
-    // It fades out after the dialog has gone.
-    if (Step().EnableHand) _tutorialHand = Instantiate<TutorialHand>(_handTemplate, *GetNode().Parent());
-    if (_tutorialHand) _tutorialHand->SetTarget(object, Step().AngleForHand, Step().ShiftForHand);
+    if (Step().EnableHand) CreateTutorialHand(*object, Step().AngleForHand, Step().ShiftForHand);
     OnObjectsLifted();
+}
+
+void TutorialDialog::CreateTutorialHand(Node& target, float angle, Vec2 shift) {
+    // It fades out after the dialog has gone.
+    _tutorialHand = Instantiate<TutorialHand>(_handTemplate, *GetNode().Parent());
+    if (_tutorialHand) _tutorialHand->SetTarget(&target, angle, shift);
 }
 
 bool TutorialDialog::CanTapObjectForInteraction() const {
@@ -123,11 +150,18 @@ bool TutorialDialog::CanTapObjectForInteraction() const {
 }
 
 void TutorialDialog::PulseObjectForInteraction(float delay) {
-    Node& object = *_objectForInteraction->GetNode();
-    const float swell = object.Get<Card>() ? kCardSwell : kButtonSwell;
-    _scaleTween =
-        TweenBeats(object, _scaleObjectForInteraction, _scaleObjectForInteraction * swell, kBeats, kDoubleBeatTime);
-    _scaleTween.After(delay).OnComplete(*this, [this] { PulseObjectForInteraction(kPulseRest); });
+    _scaleTween = DelayedCall(*this, delay, [this] {
+        Node* object = _objectForInteraction ? _objectForInteraction->GetNode() : nullptr;
+        if (!object || _softStopFocusOnObjectInteraction) return;
+        const float swell = object->Get<Card>() ? kCardSwell : kButtonSwell;
+        _scaleTween = TweenBeats(*object, _scaleObjectForInteraction, _scaleObjectForInteraction * swell, kBeats,
+                                 kDoubleBeatTime);
+        _scaleTween.OnComplete(*this, [this] { PulseObjectForInteraction(kPulseRest); });
+    });
+}
+
+void TutorialDialog::SoftStopFocusOnObjectInteraction() {
+    _softStopFocusOnObjectInteraction = true;
 }
 
 void TutorialDialog::WasClickOnObjectForInteraction() {
@@ -145,6 +179,7 @@ void TutorialDialog::ReleaseObjectForInteraction() {
     Tutorials()->ObjectForInteraction = nullptr;
     _tapIsReported = false;
     _mouseOverFocusObject = false;
+    _softStopFocusOnObjectInteraction = false;
     _scaleTween.Cancel();
     if (const Ref<TutorialHand> hand = std::exchange(_tutorialHand, nullptr)) hand->HideAndDestroy();
     SceneBoard()->SetLayersBlocked(true, {.fromTutorController = true});
@@ -152,7 +187,12 @@ void TutorialDialog::ReleaseObjectForInteraction() {
 
     Node* object = lifted->GetNode();
     if (!object) return;
-    lifted->PutBack();
+    if (object == LevelBoard()->GetJokerButton() || object == LevelBoard()->GetUndoButton()) {
+        // The board's own buttons stay above the dimming as long as what was in focus does.
+        DelayedCall(*LevelBoard(), kPutBackDelay, [button = *lifted] { button.PutBack(); });
+    } else {
+        lifted->PutBack();
+    }
     object->SetScale(_scaleObjectForInteraction);
     if (auto* button = object->Get<Button>()) button->Clicked.Remove(*this);
     if (auto* card = object->Get<Card>()) card->ForTutorial = false;
@@ -165,7 +205,7 @@ void TutorialDialog::InitObjectsForFocus() {
     for (const Ref<Node>& object : Tutorials()->GetObjectForFocus()) {
         if (!object) continue;
         _objectsForFocus.emplace_back(*object, GetCanvas().Order + kButtonOrderLift);
-        SetFocusLook(*object, true);
+        SetFocusLook(*object, true, IsAboutTheComboRow());
         if (const auto* canvas = object->Get<Canvas>())
             panel.Order = std::max(panel.Order, canvas->Order + kPanelOverFocus);
     }
@@ -174,26 +214,19 @@ void TutorialDialog::InitObjectsForFocus() {
 
 void TutorialDialog::AttachFocusObjectToParent() {
     if (_objectsForFocus.empty()) return;
-    for (const LiftedObject& object : _objectsForFocus) {
-        if (object.GetNode()) SetFocusLook(*object.GetNode(), false);
-    }
-    DelayedCall(*LevelBoard(), kPutBackDelay, [objects = std::exchange(_objectsForFocus, {})] {
-        for (const LiftedObject& object : objects) object.PutBack();
-        LevelBoard()->SetCardsColor();
-    });
+    // The board outlives the dialog, which may be gone by then.
+    DelayedCall(*LevelBoard(), kPutBackDelay,
+                [objects = std::exchange(_objectsForFocus, {}), isAboutTheRow = IsAboutTheComboRow()] {
+                    for (const LiftedObject& object : objects) {
+                        object.PutBack();
+                        if (Node* node = object.GetNode()) SetFocusLook(*node, false, isAboutTheRow);
+                    }
+                    LevelBoard()->SetCardsColor();
+                });
 }
 
-void TutorialDialog::SetFocusLook(Node& object, bool focused) const {
-    if (auto* card = object.Get<Card>()) return SetCardFocusLook(*card, focused);
-    auto* bar = object.Get<ComboView>();
-    auto* animator = object.Get<Animator>();
-    if (!bar || !animator) return;
-
-    const bool isAboutTheRow = _tutorialInfo.Name == "combo_bar" || _tutorialInfo.Name == "magnet_on_board";
-    if (focused) return animator->SetTrigger(isAboutTheRow ? "combo_tutorial" : "tutorial");
-    animator->SetTrigger(isAboutTheRow ? "hide" : "show_stay");
-    // By then the tutorial's flag is set, on which the sparks depend.
-    DelayedCall(*bar, kPutBackDelay, [view = Ref(bar)] { view->CheckNeedEnableVisualParticleUnderShield(); });
+bool TutorialDialog::IsAboutTheComboRow() const {
+    return _tutorialInfo.Name == "combo_bar" || _tutorialInfo.Name == "magnet_on_board";
 }
 
 }  // namespace lake

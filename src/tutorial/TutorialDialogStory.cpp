@@ -46,7 +46,7 @@ void TutorialDialog::ChangeStoryStep() {
 void TutorialDialog::PlayCutScene(const Callback<>& onCompleted) {
     HideSkipButton();
     RemovePicture({});
-    Dialogs().SetFadeActive(false);
+    // The dimming stays: only the end of the tutorial takes it away.
     Menu()->PlayCutScene(onCompleted);
 }
 

@@ -133,6 +133,10 @@ void TutorialPanel::SetTapLabelShown(bool shown) {
     }
 }
 
+void TutorialPanel::CancelTapLabelTween() {
+    _tapToContinueTween.Cancel();
+}
+
 void TutorialPanel::PulseTapLabel(float scale) {
     _tapToContinueTween = TweenScale(_tapToContinueCanvasGroup->GetNode(), scale, kTapLabelPulseTime);
     _tapToContinueTween.OnComplete(*this, [this, scale] { PulseTapLabel(scale > 1 ? 1 : kTapLabelPulseScale); });

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "drive/BoardState.h"
+#include "platform/ui/layout/Group.h"
 #include "tutorial/TutorialTest.h"
 
 namespace lake {
@@ -8,14 +9,26 @@ namespace {
 
 class TutorialDialogTest : public TutorialTest {
 protected:
-    /// Opens a tutorial of the level board with those steps, on a board with a 4 and a 9 to an open 3.
-    void PlaySteps(std::string_view steps) {
-        Play({.cards = {{"4_clubs", 300}, {"9_spades", 700}}, .forced = "3_hearts"});
+    /// Opens a tutorial of the level board with those steps, by default on a board with a 4 and a 9 to an open 3.
+    void PlaySteps(std::string_view steps, const TestLevel& level = kFourAndNine) {
+        Play(level);
+        StartSteps(steps);
+    }
+
+    static void StartSteps(std::string_view steps) {
         const std::string text = fmt::format(R"({{"tutorials": [{{"name": "own", "nameBoard": "GameBoard",
             "needUnlockLayersAfterClosed": true, "steps": [{}]}}]}})",
                                              steps);
         Dialogs().StartTutorialDialog(TutorialDialogEditorInfo(ParseJson(text).root).TutorialInfos().front());
     }
+
+    static inline const TestLevel kFourAndNine{.cards = {{"4_clubs", 300}, {"9_spades", 700}}, .forced = "3_hearts"};
+
+    [[nodiscard]] static float TapLabelAlpha() {
+        return TutorialDialog::Playing()->GetNode().FindDescendant("TapToContinue")->Get<Group>()->Alpha;
+    }
+
+    [[nodiscard]] static SortingLayer LayerOf(const Node& node) { return WidgetStateOf(node).sorting.layer; }
 };
 
 TEST_F(TutorialDialogTest, SkipEndsTheStoryOnceWheneverAndHoweverOftenItIsTapped) {
@@ -35,10 +48,126 @@ TEST_F(TutorialDialogTest, SkipEndsTheStoryOnceWheneverAndHoweverOftenItIsTapped
         EXPECT_FALSE(Tutorials()->WasInitialized());
         ASSERT_TRUE(WaitForNoDialog());
         Wait(2);
+        EXPECT_EQ(Dialogs().DialogFadeCg->Alpha, 0);
         EXPECT_TRUE(Profile().IsHaveFlag("tutorial_first_launch_game"));
         Tap("ButtonPlay");
         EXPECT_TRUE(WaitForDialog(DialogType::LevelStart));
         EXPECT_FALSE(Tutorials()->WasInitialized());
+    }
+}
+
+TEST_F(TutorialDialogTest, TheStoryStaysDimmedThroughItsCutScene) {
+    Player = ProfileAtLevel(1);
+    Forget("tutorial_first_launch_game");
+    Start(Player);
+    for (int picture = 0; picture < 3; ++picture) {
+        ASSERT_TRUE(WaitForStep());
+        Game().Tap({0, 600});
+    }
+    ASSERT_EQ(Tutorials()->CurrentStep()->Name, "Backstory 3");
+    // It settles once the cut scene has played.
+    float faintest = 1;
+    ASSERT_TRUE(WaitUntil([&faintest] {
+        faintest = std::min(faintest, Dialogs().DialogFadeCg->Alpha);
+        return TutorialDialog::Playing()->IsStepCompleted();
+    }));
+    EXPECT_GT(faintest, 0.5f);
+}
+
+TEST_F(TutorialDialogTest, TheTapLabelStaysUpFromOneTapStepToTheNextAndLeavesForAnObjectStep) {
+    PlaySteps(R"({"textId": 55}, {"textId": 55},
+                 {"textId": 55, "needSkipByClick": false, "objectForInteraction": "9_spades"})");
+    ASSERT_TRUE(WaitForStep());
+    Wait(2.5);
+    ASSERT_EQ(TapLabelAlpha(), 1);
+
+    Game().Tap({0, 600});
+    float faintest = 1;
+    for (int frame = 0; frame < 180; ++frame) {
+        Wait(1.0 / 60);
+        faintest = std::min(faintest, TapLabelAlpha());
+    }
+    EXPECT_EQ(faintest, 1);
+
+    Game().Tap({0, 600});
+    EXPECT_TRUE(WaitUntil([] { return TapLabelAlpha() == 0; }, 1.5));
+    EXPECT_FALSE(Tutorials()->CurrentStep()->NeedSkipByClick);
+}
+
+TEST_F(TutorialDialogTest, WhatAStepShowedGoesBackHalfASecondAfterTheTapAndStaysHeldByTheNextStep) {
+    PlaySteps(R"({"textId": 55, "objectForFocus": "OpenCardOfDeck", "enableLockAllCardsOnBoard": true},
+                 {"textId": 55, "objectForFocus": "BombCard", "enableLockAllCardsOnBoard": true},
+                 {"textId": 55, "enableLockAllCardsOnBoard": true}, {"textId": 55})",
+              {.cards = {{"random_card_bomb", 540, 900, 9}, {"4_clubs", 200}}, .forced = "joker"});
+    // The open card belongs to no step's hold.
+    ASSERT_TRUE(WaitForStep());
+    Game().Tap({0, 600});
+    ASSERT_TRUE(WaitForStep());
+    EXPECT_FALSE(Piles().OpenedDeckCard()->EnabledLockCard());
+
+    Card& bomb = CardNamed("random_card_bomb");
+    ASSERT_TRUE(bomb.ForTutorialFocus);
+
+    Game().Tap({0, 600});
+    Wait(0.3);
+    EXPECT_TRUE(bomb.ForTutorialFocus);
+    EXPECT_EQ(bomb.GetSortingLayerName(), SortingLayer::DialogLayer);
+    Wait(0.3);
+    EXPECT_FALSE(bomb.ForTutorialFocus);
+    EXPECT_EQ(bomb.GetSortingLayerName(), SortingLayer::CardLayer);
+
+    // The tap that goes on from the next step, which holds every card, doesn't play it.
+    EXPECT_TRUE(bomb.EnabledLockCard());
+    ASSERT_TRUE(WaitForStep());
+    TapCard("random_card_bomb");
+    EXPECT_EQ(OpenName(), "joker");
+    ASSERT_TRUE(WaitForStep());
+    Game().Tap({0, 600});
+    ASSERT_TRUE(WaitForNoDialog());
+    TapCard("random_card_bomb");
+    EXPECT_NE(OpenName(), "joker");
+}
+
+TEST_F(TutorialDialogTest, TheBoardsButtonsStayAboveTheDimmingHalfASecondAfterTheTap) {
+    for (const char* button : {"JokerButton", "UndoButton"}) {
+        SCOPED_TRACE(button);
+        Play(kFourAndNine);
+        TapCard("4_clubs");
+        StartSteps(fmt::format(R"({{"textId": 55, "needSkipByClick": false, "objectForInteraction": "{}",
+                                    "enableJoker": true, "enableUndo": true, "enableFade": true}}, {{"textId": 55}})",
+                               button));
+        ASSERT_TRUE(WaitForStep());
+        ASSERT_FALSE(Tutorials()->CurrentStep()->NeedSkipByClick);
+        const Node& lifted = *Tutorials()->ObjectForInteraction;
+        ASSERT_EQ(LayerOf(lifted), SortingLayer::DialogLayer);
+
+        Game().Tap(HandPoint().value());
+        Wait(0.3);
+        EXPECT_EQ(LayerOf(lifted), SortingLayer::DialogLayer);
+        Wait(0.3);
+        EXPECT_NE(LayerOf(lifted), SortingLayer::DialogLayer);
+        ASSERT_TRUE(WaitForStep());
+        Game().Tap({0, 600});
+        ASSERT_TRUE(WaitForNoDialog());
+    }
+}
+
+TEST_F(TutorialDialogTest, ASoftStopLetsTheObjectRestInsteadOfPulsing) {
+    for (const bool softStop : {false, true}) {
+        SCOPED_TRACE(softStop);
+        PlaySteps(R"({"textId": 55, "needSkipByClick": false, "objectForInteraction": "9_spades"})");
+        ASSERT_TRUE(WaitForStep());
+        const Node& card = CardNamed("9_spades").GetNode();
+        const float rest = card.Scale().x;
+        if (softStop) TutorialDialog::Playing()->SoftStopFocusOnObjectInteraction();
+        float largest = rest;
+        for (int frame = 0; frame < 90; ++frame) {
+            Wait(1.0 / 60);
+            largest = std::max(largest, card.Scale().x);
+        }
+        EXPECT_EQ(largest > rest, !softStop);
+        Game().Tap(HandPoint().value());
+        ASSERT_TRUE(WaitForNoDialog());
     }
 }
 
