@@ -117,6 +117,26 @@ TEST_F(TimersTest, TheNextSeasonComesAFullWaitAfterThePlayerHasSeenTheEnd) {
     EXPECT_EQ(user.UnlimFreeLevelStart, kHour + 600);
 }
 
+using StartSceneTest = GameTest;
+
+TEST_F(StartSceneTest, FocusLostAndRegainedBeforeTheSceneIsUpChangesNothing) {
+    UserSaveData profile = ProfileAtLevel(2);
+    profile.unlimFreStart = 100 * kHour;
+    PutProfile(Options, profile);
+    Driver game(Options);
+    ASSERT_FALSE(Main().Board);
+    const double freeStarts = Profile().UnlimFreeLevelStart;
+
+    game.SetFocus(false);
+    EXPECT_THAT(game.GetServices().notifications->Scheduled(), testing::IsEmpty());
+    game.Away(kHour);
+    game.SetFocus(true);
+    game.Wait(1);
+    ASSERT_TRUE(Main().Board);
+    // Only the second of frames has reached the timers, not the hour.
+    EXPECT_NEAR(Profile().UnlimFreeLevelStart, freeStarts - 1, 0.01);
+}
+
 TEST_F(TimersTest, APlayerIsShortOfCoinsBelowFourLaunches) {
     User& user = Profile();
     user.CurrentLevelId = 4;
