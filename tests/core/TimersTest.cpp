@@ -20,6 +20,20 @@ protected:
     }
 };
 
+TEST_F(TimersTest, AFrameCountsForAsLongAsItTookUpToASecond) {
+    User& user = Profile();
+    const double playTime = user.PlayTime();
+    const double freeStarts = user.UnlimFreeLevelStart;
+    // A stall moves the game on by a tenth of a second, but the clocks of play see all of it, up to a second.
+    Engine::Get().RunFrame(0.1f, 0.6f);
+    EXPECT_NEAR(user.PlayTime(), playTime + 0.6, 1e-6);
+    Engine::Get().RunFrame(0.1f, 5);
+    EXPECT_NEAR(user.PlayTime(), playTime + 1.6, 1e-6);
+    Engine::Get().RunFrame(2);
+    EXPECT_NEAR(user.PlayTime(), playTime + 2.6, 1e-6);
+    EXPECT_NEAR(user.UnlimFreeLevelStart, freeStarts - 2.6, 1e-6);
+}
+
 TEST_F(TimersTest, TheLongestClocksCountSingleFrames) {
     User& user = Profile();
     user.GetBattlePassInfo() = {._wasGenerrate = true, ._remainingActiveTime = BattlePassInfo::_timeActive};
