@@ -1,3 +1,4 @@
+#include "core/audio/SoundManager.h"
 #include "core/ui/Clock.h"
 #include "core/ui/MyTimer.h"
 #include "core/ui/ProgressBar.h"
@@ -6,10 +7,13 @@
 #include "core/ui/labels/CharItem.h"
 #include "core/ui/labels/LabelAnimator.h"
 #include "core/ui/loading/AsyncTemplateLoader.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Templates.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/layout/Group.h"
 #include "support/GameTest.h"
 
 namespace lake {
@@ -89,6 +93,30 @@ TEST_F(SharedWidgetsTest, ASwitchTellsOfTapsOnlyAndSpringsBackFromEach) {
     EXPECT_EQ(Part("Checkmark").LocalPosition().x, -45);
     EXPECT_EQ(Part("Background").Get<Image>()->Tint, kBlack);
     EXPECT_EQ(toggle.GetNode().Scale(), Vec2(1));
+}
+
+TEST_F(SharedWidgetsTest, AButtonThatDoesNotAnswerStillDipsAndClicksUnderTheFinger) {
+    Show<Group>(R"(<Group name="Sample">
+        <Group name="SlidingIn" interactive="false">
+            <Node name="Held" size="200 120"><Button/><ButtonClickVisual/></Node>
+        </Group>
+        <Node name="SwitchedOff" pos="0 -300" size="200 120"><Button interactive="false"/><ButtonClickVisual/></Node>
+    </Group>)");
+    const std::vector<AudioSource*> pool = Main().GetSoundManager().GetNode().GetAllInChildren<AudioSource>();
+    const auto isClicking = [&] { return std::ranges::any_of(pool, &AudioSource::IsPlaying); };
+    for (const char* name : {"Held", "SwitchedOff"}) {
+        Node& button = Part(name);
+        int clicks = 0;
+        button.Get<Button>()->OnClick(button, [&] { ++clicks; });
+        ASSERT_TRUE(WaitUntil([&] { return !isClicking(); })) << name;
+
+        Game().Tap(TapPointOf(button).value());
+        EXPECT_TRUE(WaitUntil([&] { return button.Scale().x < 1; }, 0.1)) << name;
+        EXPECT_TRUE(WaitUntil(isClicking, 0.3)) << name;
+        Wait(0.5);
+        EXPECT_EQ(button.Scale(), Vec2(1)) << name;
+        EXPECT_EQ(clicks, 0) << name;
+    }
 }
 
 TEST_F(SharedWidgetsTest, AProgressBarEndsOnTheLastValueAskedFor) {
