@@ -7,6 +7,7 @@
 #include "core/ui/labels/CharItem.h"
 #include "core/ui/labels/LabelAnimator.h"
 #include "core/ui/loading/AsyncTemplateLoader.h"
+#include "core/util/Utility.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Templates.h"
@@ -117,6 +118,37 @@ TEST_F(SharedWidgetsTest, AButtonThatDoesNotAnswerStillDipsAndClicksUnderTheFing
         EXPECT_EQ(button.Scale(), Vec2(1)) << name;
         EXPECT_EQ(clicks, 0) << name;
     }
+}
+
+TEST_F(SharedWidgetsTest, AButtonWhoseColoursAreDisabledKeepsItsFaceWhenPressedOrSwitchedOff) {
+    auto& button = Show<Button>(R"(<Node name="Sample" size="200 120"><Image sprite="ui/button_green"/>
+        <Button face="." pressedSprite="ui/button_green_pressed" disabledSprite="ui/button_disabled"/></Node>)");
+    const auto face = [&] { return button.Face()->GetSprite()->name; };
+    button.OnPointerDown({});
+    EXPECT_EQ(face(), "ui/button_green_pressed");
+
+    Utility::DisableOverDownColors(button);
+    EXPECT_EQ(face(), "ui/button_green");
+    button.SetInteractive(false);
+    EXPECT_EQ(face(), "ui/button_green");
+}
+
+TEST_F(SharedWidgetsTest, TheSmallSettersKeepWhatTheyDoNotSet) {
+    auto& label = Show<Text>(R"(<Text name="Sample" color="#ff8000"/>)");
+    Utility::SetColorA(label, 0.25f);
+    EXPECT_EQ(label.Tint, (Color{1, 128 / 255.f, 0, 0.25f}));
+
+    Node& node = label.GetNode();
+    Node& turned = node.Parent()->AddChild("Turned");
+    turned.SetAngle(30);
+    node.SetParent(turned);
+    Utility::SetEulerAnglesZ(node, 100);
+    EXPECT_NEAR(node.Angle(), 100, 1e-3);
+    EXPECT_NEAR(node.LocalAngle(), 70, 1e-3);
+
+    EXPECT_EQ(Utility::AddDelta({1, 2}, -0.5f), Vec2(0.5f, 1.5f));
+    const std::vector<int> list{3, 1, 2};
+    EXPECT_EQ(Utility::Clone(list), list);
 }
 
 TEST_F(SharedWidgetsTest, AProgressBarEndsOnTheLastValueAskedFor) {

@@ -1,6 +1,7 @@
 #include "core/ui/buttons/ButtonClickVisual.h"
 
 #include "core/Game.h"
+#include "core/util/Utility.h"
 #include "platform/scene/Bindings.h"
 
 namespace lake {
@@ -19,7 +20,7 @@ void ButtonClickVisual::OnPointerUp(const PointerEvent& event) {
     Node& node = GetNode();
     // Also on a button that doesn't answer yet, such as one on a dialog that is still sliding in.
     if (_press || !node.Contains(event.position)) return;
-    _press = TweenScale(node, node.Scale() - _clickDeltaScale, _clickScaleTime);
+    _press = TweenScale(node, Utility::AddDelta(node.Scale(), -_clickDeltaScale), _clickScaleTime);
     _press.OnComplete(*this, [this] { SpringBack(); });
 }
 
