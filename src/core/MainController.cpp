@@ -132,10 +132,10 @@ void MainController::UpdateAplaySafeArea() {
 // --- Time away ---
 
 void MainController::OnFocusChanged(bool hasFocus) {
-    if (Board) {
-        _localNotificationsController->OnFocus(hasFocus);
-        _tournamentController->OnFocus(hasFocus);
-    }
+    // Before the scene "Game" is up the focus isn't followed at all: no time is taken, and none is given back.
+    if (!Board) return;
+    _localNotificationsController->OnFocus(hasFocus);
+    _tournamentController->OnFocus(hasFocus);
     if (hasFocus == std::exchange(_isFocus, hasFocus)) return;
 
     if (hasFocus) {

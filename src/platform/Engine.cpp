@@ -81,11 +81,11 @@ Engine::~Engine() {
     _systems->world.Clear();
 }
 
-void Engine::RunFrame(float seconds) {
+void Engine::RunFrame(float seconds, float countedSeconds) {
     if (!_hasFocus) return;
     Systems& systems = *_systems;
 
-    systems.world.BeginFrame(seconds);
+    systems.world.BeginFrame(seconds, countedSeconds);
     systems.input.BeginFrame();
     systems.pointerRouter.RunFrame();
     _services.Poll();

@@ -35,7 +35,9 @@ public:
 
     static Services& GetServices() { return Get()._services; }
 
-    void RunFrame(float seconds);
+    void RunFrame(float seconds) { RunFrame(seconds, seconds); }
+    /// A frame that moves the game on by `seconds` but took `countedSeconds`, as after a stall (`Time::CountedDelta`).
+    void RunFrame(float seconds, float countedSeconds);
     /// Whoever runs the engine tells of seconds that passed with focus and that no frame will cover: a stall, or
     /// the machine's sleep.
     Signal<double> TimeSkipped;

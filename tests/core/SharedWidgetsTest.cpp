@@ -1,3 +1,4 @@
+#include "core/audio/SoundManager.h"
 #include "core/ui/Clock.h"
 #include "core/ui/MyTimer.h"
 #include "core/ui/ProgressBar.h"
@@ -6,10 +7,14 @@
 #include "core/ui/labels/CharItem.h"
 #include "core/ui/labels/LabelAnimator.h"
 #include "core/ui/loading/AsyncTemplateLoader.h"
+#include "core/util/Utility.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Templates.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/layout/Group.h"
 #include "support/GameTest.h"
 
 namespace lake {
@@ -89,6 +94,61 @@ TEST_F(SharedWidgetsTest, ASwitchTellsOfTapsOnlyAndSpringsBackFromEach) {
     EXPECT_EQ(Part("Checkmark").LocalPosition().x, -45);
     EXPECT_EQ(Part("Background").Get<Image>()->Tint, kBlack);
     EXPECT_EQ(toggle.GetNode().Scale(), Vec2(1));
+}
+
+TEST_F(SharedWidgetsTest, AButtonThatDoesNotAnswerStillDipsAndClicksUnderTheFinger) {
+    Show<Group>(R"(<Group name="Sample">
+        <Group name="SlidingIn" interactive="false">
+            <Node name="Held" size="200 120"><Button/><ButtonClickVisual/></Node>
+        </Group>
+        <Node name="SwitchedOff" pos="0 -300" size="200 120"><Button interactive="false"/><ButtonClickVisual/></Node>
+    </Group>)");
+    const std::vector<AudioSource*> pool = Main().GetSoundManager().GetNode().GetAllInChildren<AudioSource>();
+    const auto isClicking = [&] { return std::ranges::any_of(pool, &AudioSource::IsPlaying); };
+    for (const char* name : {"Held", "SwitchedOff"}) {
+        Node& button = Part(name);
+        int clicks = 0;
+        button.Get<Button>()->OnClick(button, [&] { ++clicks; });
+        ASSERT_TRUE(WaitUntil([&] { return !isClicking(); })) << name;
+
+        Game().Tap(TapPointOf(button).value());
+        EXPECT_TRUE(WaitUntil([&] { return button.Scale().x < 1; }, 0.1)) << name;
+        EXPECT_TRUE(WaitUntil(isClicking, 0.3)) << name;
+        Wait(0.5);
+        EXPECT_EQ(button.Scale(), Vec2(1)) << name;
+        EXPECT_EQ(clicks, 0) << name;
+    }
+}
+
+TEST_F(SharedWidgetsTest, AButtonWhoseColoursAreDisabledKeepsItsFaceWhenPressedOrSwitchedOff) {
+    auto& button = Show<Button>(R"(<Node name="Sample" size="200 120"><Image sprite="ui/button_green"/>
+        <Button face="." pressedSprite="ui/button_green_pressed" disabledSprite="ui/button_disabled"/></Node>)");
+    const auto face = [&] { return button.Face()->GetSprite()->name; };
+    button.OnPointerDown({});
+    EXPECT_EQ(face(), "ui/button_green_pressed");
+
+    Utility::DisableOverDownColors(button);
+    EXPECT_EQ(face(), "ui/button_green");
+    button.SetInteractive(false);
+    EXPECT_EQ(face(), "ui/button_green");
+}
+
+TEST_F(SharedWidgetsTest, TheSmallSettersKeepWhatTheyDoNotSet) {
+    auto& label = Show<Text>(R"(<Text name="Sample" color="#ff8000"/>)");
+    Utility::SetColorA(label, 0.25f);
+    EXPECT_EQ(label.Tint, (Color{1, 128 / 255.f, 0, 0.25f}));
+
+    Node& node = label.GetNode();
+    Node& turned = node.Parent()->AddChild("Turned");
+    turned.SetAngle(30);
+    node.SetParent(turned);
+    Utility::SetEulerAnglesZ(node, 100);
+    EXPECT_NEAR(node.Angle(), 100, 1e-3);
+    EXPECT_NEAR(node.LocalAngle(), 70, 1e-3);
+
+    EXPECT_EQ(Utility::AddDelta({1, 2}, -0.5f), Vec2(0.5f, 1.5f));
+    const std::vector<int> list{3, 1, 2};
+    EXPECT_EQ(Utility::Clone(list), list);
 }
 
 TEST_F(SharedWidgetsTest, AProgressBarEndsOnTheLastValueAskedFor) {

@@ -20,6 +20,20 @@ protected:
     }
 };
 
+TEST_F(TimersTest, AFrameCountsForAsLongAsItTookUpToASecond) {
+    User& user = Profile();
+    const double playTime = user.PlayTime();
+    const double freeStarts = user.UnlimFreeLevelStart;
+    // A stall moves the game on by a tenth of a second, but the clocks of play see all of it, up to a second.
+    Engine::Get().RunFrame(0.1f, 0.6f);
+    EXPECT_NEAR(user.PlayTime(), playTime + 0.6, 1e-6);
+    Engine::Get().RunFrame(0.1f, 5);
+    EXPECT_NEAR(user.PlayTime(), playTime + 1.6, 1e-6);
+    Engine::Get().RunFrame(2);
+    EXPECT_NEAR(user.PlayTime(), playTime + 2.6, 1e-6);
+    EXPECT_NEAR(user.UnlimFreeLevelStart, freeStarts - 2.6, 1e-6);
+}
+
 TEST_F(TimersTest, TheLongestClocksCountSingleFrames) {
     User& user = Profile();
     user.GetBattlePassInfo() = {._wasGenerrate = true, ._remainingActiveTime = BattlePassInfo::_timeActive};
@@ -115,6 +129,26 @@ TEST_F(TimersTest, TheNextSeasonComesAFullWaitAfterThePlayerHasSeenTheEnd) {
     EXPECT_THAT(season._receivedRewardIds, testing::ElementsAre("0_Pay"));
     // The opening hour, and the ten minutes that the old season's 30 keys had earned but not claimed.
     EXPECT_EQ(user.UnlimFreeLevelStart, kHour + 600);
+}
+
+using StartSceneTest = GameTest;
+
+TEST_F(StartSceneTest, FocusLostAndRegainedBeforeTheSceneIsUpChangesNothing) {
+    UserSaveData profile = ProfileAtLevel(2);
+    profile.unlimFreStart = 100 * kHour;
+    PutProfile(Options, profile);
+    Driver game(Options);
+    ASSERT_FALSE(Main().Board);
+    const double freeStarts = Profile().UnlimFreeLevelStart;
+
+    game.SetFocus(false);
+    EXPECT_THAT(game.GetServices().notifications->Scheduled(), testing::IsEmpty());
+    game.Away(kHour);
+    game.SetFocus(true);
+    game.Wait(1);
+    ASSERT_TRUE(Main().Board);
+    // Only the second of frames has reached the timers, not the hour.
+    EXPECT_NEAR(Profile().UnlimFreeLevelStart, freeStarts - 1, 0.01);
 }
 
 TEST_F(TimersTest, APlayerIsShortOfCoinsBelowFourLaunches) {

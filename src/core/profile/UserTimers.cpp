@@ -9,9 +9,6 @@
 namespace lake {
 namespace {
 
-/// A longer frame counts as this long; absences arrive as time away.
-constexpr double kLongestFrame = 1;
-
 // What every battle-pass season gives at its start.
 constexpr int kSeasonGeneratorBonus = 500;
 constexpr double kSeasonFreeStartsTime = 3600;
@@ -46,7 +43,8 @@ bool RunEventClock(EventInfo& info, double deltaTime) {
 }  // namespace
 
 void User::OnFrame() {
-    UpdateTime(std::min<double>(Time::UnscaledDelta(), kLongestFrame), false);
+    // A frame counts for a second at most; the rest of a long one arrives as time away.
+    UpdateTime(Time::CountedDelta(), false);
 }
 
 void User::UpdateTime(double deltaTime, bool afterLoadGame) {

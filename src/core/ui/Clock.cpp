@@ -22,7 +22,7 @@ void Clock::SetEnable(bool enable) {
 
 void Clock::Step() {
     if (!_enable) {
-        _arrow->SetAngle(0);
+        Utility::SetEulerAnglesZ(*_arrow, 0);
         return;
     }
     const float angle = _arrow->Angle();

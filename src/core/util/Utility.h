@@ -21,7 +21,9 @@
 namespace lake {
 
 class Animator;
+class Button;
 class Node;
+class Text;
 
 /// The helpers that the whole game shares.
 namespace Utility {
@@ -111,6 +113,10 @@ constexpr float ClampDown(float value, float downLimit) {
 int SaturatingAdd(int value, long long delta);
 /// `frameDelta` further toward `to`, and never past it.
 Vec2 MoveVector(Vec2 from, Vec2 to, float frameDelta);
+/// The same number added to each component.
+inline Vec2 AddDelta(Vec2 target, float delat) {
+    return target + delat;
+}
 /// The path of every flying coin, star, key and card. It bows to the left of the flight for a positive angle.
 BezierPath BuildFlyCurve(Vec2 startPoint, Vec2 endPoint, float curveAngle, float curveProcentsFromLength = 0.3f,
                          float centerPointDivider = 2);
@@ -119,6 +125,12 @@ BezierPath BuildFlyCurve(Vec2 startPoint, Vec2 endPoint, float curveAngle, float
 
 /// Whether the pointer is strictly inside a box of the node's size and local scale, centred on its position.
 [[nodiscard]] bool CheckClickMouseOnObject(const Node& obj);
+/// The angle in the world.
+void SetEulerAnglesZ(Node& target, float z);
+/// Keeps r, g and b.
+void SetColorA(Text& target, float a);
+/// The button's face no longer changes when it is pressed or switched off.
+void DisableOverDownColors(Button& target);
 /// Asserts and gives 0 without such a clip.
 float GetAnimLength(const Animator* anim, std::string_view animName);
 /// From the PNG or JPEG at a path under content/. Asserts and gives null when there is none.
@@ -174,6 +186,12 @@ template <class T>
 template <class T, class Value>
 [[nodiscard]] bool Contains(const std::vector<T>& list, const Value& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+/// A new list of the same elements, in the same order.
+template <class T>
+[[nodiscard]] std::vector<T> Clone(const std::vector<T>& target) {
+    return target;
 }
 
 /// Appends those of `value` that `target` doesn't hold yet.

@@ -9,6 +9,7 @@
 #include "platform/input/Input.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/layout/Canvas.h"
 #include "platform/ui/layout/WidgetWalk.h"
@@ -32,6 +33,18 @@ bool CheckClickMouseOnObject(const Node& obj) {
     const Vec2 offset = Input::PointerPosition() - obj.Position();
     const Vec2 half = obj.Size() * obj.Scale() * 0.5f;
     return std::abs(offset.x) < half.x && std::abs(offset.y) < half.y;
+}
+
+void SetEulerAnglesZ(Node& target, float z) {
+    target.SetAngle(z);
+}
+
+void SetColorA(Text& target, float a) {
+    target.SetAlpha(a);
+}
+
+void DisableOverDownColors(Button& target) {
+    target.SetStateSprites({.pressed = nullptr, .disabled = nullptr});
 }
 
 float GetAnimLength(const Animator* anim, std::string_view animName) {
@@ -92,13 +105,13 @@ Tween ChangeDigitsTextVal(Node& obj, float valueTo, float time, Callback<> onNew
 }
 
 Tween RotationZ(Node& target, float from, float to, float time) {
-    return TweenValue(target, from, to, time, [&target](float angle) { target.SetAngle(angle); });
+    return TweenValue(target, from, to, time, [&target](float angle) { SetEulerAnglesZ(target, angle); });
 }
 
 void StartScaleAnimation(Node& target, float delta, float time, Callback<> onDownCompleted, Callback<> onUpCompleted) {
     Pulse& pulse = target.GetOrAdd<Pulse>();
     if (!pulse.Step) pulse.RestScale = target.Scale();
-    pulse.Step = TweenScale(target, pulse.RestScale + delta, time);
+    pulse.Step = TweenScale(target, AddDelta(pulse.RestScale, delta), time);
     pulse.Step.OnComplete(pulse, [&pulse, time, onDown = std::move(onDownCompleted), onUp = std::move(onUpCompleted)] {
         pulse.Step = TweenScale(pulse.GetNode(), pulse.RestScale, time).OnComplete(onUp);
         onDown();

@@ -192,17 +192,20 @@ void DesktopWindow::Run(Engine& engine) {
             Engine::GetServices().Poll();
             lastFrame = FrameClock::now() - kFramePeriod;
         }
+        const bool hadFocus = engine.HasFocus();
         const int64_t turn = ReadSystemTimes().sinceBoot;
-        const double skipped =
-            static_cast<double>(turn - std::exchange(lastTurn, turn)) / kWallSecond - FramePacer::kLongestFrame;
-        if (engine.HasFocus() && skipped > 0) engine.TimeSkipped.Emit(skipped);
+        const double sinceLastTurn = static_cast<double>(turn - std::exchange(lastTurn, turn)) / kWallSecond;
+        const auto now = FrameClock::now();
+        const FrameTimes times =
+            DivideFrameTime(std::chrono::duration<double>(now - lastFrame).count(), sinceLastTurn, hadFocus);
+        // Told before the events, which may take the focus away.
+        if (times.skipped > 0) engine.TimeSkipped.Emit(times.skipped);
 
         for (SDL_Event event; SDL_PollEvent(&event);) state.Handle(event, engine);
         state.ShowIconOnceRead();
 
-        const auto now = FrameClock::now();
         if (engine.HasFocus()) {
-            engine.RunFrame(std::min(std::chrono::duration<float>(now - lastFrame).count(), FramePacer::kLongestFrame));
+            engine.RunFrame(times.seconds, times.countedSeconds);
             lastFrame = now;
             if (pacer.IsDrawingDue(now)) state.needsDrawing = true;
         }

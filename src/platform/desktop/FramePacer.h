@@ -5,6 +5,21 @@
 
 namespace lake {
 
+/// How the time since the last frame is handed on.
+struct FrameTimes {
+    /// For the frame to move the game on by.
+    float seconds = 0;
+    /// For the clocks of time played (`Time::CountedDelta`).
+    float countedSeconds = 0;
+    /// Beyond what the frame counts, for `Engine::TimeSkipped`; 0 or less when there is none.
+    double skipped = 0;
+};
+
+/// For a frame that begins `sinceLastFrame` after the last one, and `sinceLastTurn` after it on the boot clock, which
+/// also runs while the machine sleeps. A frame that follows a time without focus, which is time away, counts only its
+/// own length.
+[[nodiscard]] FrameTimes DivideFrameTime(double sinceLastFrame, double sinceLastTurn, bool hadFocus);
+
 /// When frames begin, and which of them are drawn. The display is drawn once a period. The first frames of a newly
 /// loaded scene, while an opaque picture of the whole screen such as the splash hides it, only let it lay itself out
 /// and count its frames: they follow one another without waiting, and only those a period apart are drawn.

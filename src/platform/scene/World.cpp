@@ -28,8 +28,9 @@ World::World(Vec2 screenSize, std::uint64_t seed)
 
 World::~World() = default;
 
-void World::BeginFrame(float seconds) {
+void World::BeginFrame(float seconds, float countedSeconds) {
     FrameClock.unscaledDelta = seconds;
+    FrameClock.countedDelta = std::clamp(countedSeconds, 0.f, Time::kLongestCountedFrame);
     FrameClock.delta = seconds * FrameClock.scale;
     FrameClock.now += FrameClock.delta;
     ++FrameClock.frame;
@@ -124,6 +125,9 @@ float Time::Delta() {
 }
 float Time::UnscaledDelta() {
     return World::Get().FrameClock.unscaledDelta;
+}
+float Time::CountedDelta() {
+    return World::Get().FrameClock.countedDelta;
 }
 double Time::Now() {
     return World::Get().FrameClock.now;

@@ -28,7 +28,8 @@ public:
 
     // --- The steps of a frame, in the order in which the engine runs them ---
 
-    void BeginFrame(float seconds);
+    /// `countedSeconds` for `Time::CountedDelta`.
+    void BeginFrame(float seconds, float countedSeconds);
     void RunFixedSteps();
     void RunFirstFrames();
     void RunFrame();
@@ -44,6 +45,7 @@ public:
         float scale = 1;
         float delta = 0;
         float unscaledDelta = 0;
+        float countedDelta = 0;
         double now = 0;
         std::int64_t frame = 0;
     };

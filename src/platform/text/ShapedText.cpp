@@ -27,6 +27,20 @@ bool IsIn(std::u32string_view set, char32_t character) {
     return set.find(character) != std::u32string_view::npos;
 }
 
+/// Not inside a run of dashes, nor of digits.
+bool IsCharactersCanBeSeparated(char32_t symbol1, char32_t symbol2) {
+    const auto bothIn = [&](std::u32string_view set) { return IsIn(set, symbol1) && IsIn(set, symbol2); };
+    return !bothIn(kDashes) && !bothIn(kDigits);
+}
+
+bool IsSymbolCanBeFirstInJapaneseLang(char32_t symbol) {
+    return !IsIn(kNeverFirst, symbol);
+}
+
+bool IsSymbolCanBeLastInJapaneseLang(char32_t symbol) {
+    return !IsIn(kNeverLast, symbol);
+}
+
 bool IsJapanese(char32_t character) {
     return (character >= 0x3000 && character <= 0x9fff) || (character >= 0xff00 && character <= 0xffef);
 }
@@ -79,8 +93,8 @@ private:
 }  // namespace
 
 bool JapaneseAllowsBreak(char32_t before, char32_t after) {
-    const auto bothIn = [&](std::u32string_view set) { return IsIn(set, before) && IsIn(set, after); };
-    return !bothIn(kDashes) && !bothIn(kDigits) && !IsIn(kNeverFirst, after) && !IsIn(kNeverLast, before);
+    return IsCharactersCanBeSeparated(before, after) && IsSymbolCanBeFirstInJapaneseLang(after) &&
+           IsSymbolCanBeLastInJapaneseLang(before);
 }
 
 ShapedText Shape(std::string_view text, FontWeight weight, bool plain) {

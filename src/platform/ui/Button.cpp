@@ -13,6 +13,12 @@ void Button::SetInteractive(bool interactive) {
     ShowState();
 }
 
+void Button::SetStateSprites(StateSprites sprites) {
+    _pressedSprite = std::move(sprites.pressed);
+    _disabledSprite = std::move(sprites.disabled);
+    ShowState();
+}
+
 bool Button::AnswersTaps() const {
     return IsRunning() && _interactive && WidgetStateOf(GetNode()).interactive;
 }

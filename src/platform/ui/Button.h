@@ -21,6 +21,12 @@ public:
     [[nodiscard]] bool AnswersTaps() const;
     /// The image that shows its state; may be null.
     [[nodiscard]] Image* Face() const { return _face.Get(); }
+    /// What the face shows in place of its own sprite; null keeps its own.
+    struct StateSprites {
+        SpriteRef pressed;
+        SpriteRef disabled;
+    };
+    void SetStateSprites(StateSprites sprites);
 
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override;

@@ -17,10 +17,12 @@ struct PointerEvent {
 /// the wheel goes to the nearest handler at or above that node that wants it.
 class PointerHandler : public Component {
 public:
+    /// Only while the node is interactive.
     virtual void OnPointerDown(const PointerEvent&) {}
-    /// Wherever the pointer is by then; not after a drag took the press away.
+    /// Wherever the pointer is by then, and whether or not the node is interactive; not after a drag took the press
+    /// away.
     virtual void OnPointerUp(const PointerEvent&) {}
-    /// Pressed and released on this node.
+    /// Pressed and released on this node, which is interactive.
     virtual void OnPointerClick(const PointerEvent&) {}
     /// The press ended without a release.
     virtual void OnPointerCancel() {}

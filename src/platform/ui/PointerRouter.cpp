@@ -92,9 +92,13 @@ void PointerRouter::Press() {
 
     Node* hit = WidgetAt(_event.position);
     _dragHandler = Bubble(hit, [](const PointerHandler& handler) { return handler.TakesDrags(); });
-    _pressed = hit && IsInteractive(*hit) ? hit : nullptr;
-    _selected = _pressed ? _pressed->Get<Button>() : nullptr;
-    for (PointerHandler* handler : HandlersOn(_pressed.Get())) handler->OnPointerDown(_event);
+    // A widget that doesn't answer still hears its release, so that it can show that it was touched.
+    _pressed = hit;
+    const bool answers = hit && IsInteractive(*hit);
+    _selected = answers ? hit->Get<Button>() : nullptr;
+    if (answers) {
+        for (PointerHandler* handler : HandlersOn(hit)) handler->OnPointerDown(_event);
+    }
 }
 
 void PointerRouter::Move() {
@@ -110,10 +114,8 @@ void PointerRouter::Move() {
 }
 
 void PointerRouter::Release() {
-    const Node* pressed = _pressed.Get();
-    if (pressed && IsInteractive(*pressed)) {
-        _pressed = nullptr;
-        const bool isClick = WidgetAt(_event.position) == pressed;
+    if (const Node* pressed = std::exchange(_pressed, nullptr).Get()) {
+        const bool isClick = IsInteractive(*pressed) && WidgetAt(_event.position) == pressed;
         for (PointerHandler* handler : HandlersOn(pressed)) handler->OnPointerUp(_event);
         for (PointerHandler* handler : HandlersOn(isClick ? pressed : nullptr)) handler->OnPointerClick(_event);
     }

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/base/Log.h"
@@ -23,6 +24,23 @@ TEST(LogTest, SourcesShowInColourOnATerminalAndPlainlyElsewhere) {
         EXPECT_EQ(ShowLogMarks(line, false), plain) << line;
         EXPECT_EQ(ShowLogMarks(line, true), coloured) << line;
     }
+}
+
+TEST(LogTest, TheControlCharactersOfAMessageAreWrittenAsEscapesAndItsMarksStillColour) {
+    // A reply that would retitle the terminal, ring it, recolour it and forge a line of its own.
+    const std::string reply = "7\x1b]0;owned\x07\x1b[2J\r\n00:00:00.000 info: forged\tline\x7f\u009b31m, caf\u00e9";
+    const std::string escaped = R"(7\x1b]0;owned\x07\x1b[2J\r\n00:00:00.000 info: forged\tline\x7f\u009b31m, caf)"
+                                "\u00e9";
+    const std::string line = "<color=red>[ Tournament ]: </color> Wrong delta from server" + reply;
+    EXPECT_EQ(ShowLogMarks(line, false), "[ Tournament ]:  Wrong delta from server" + escaped);
+    EXPECT_EQ(ShowLogMarks(line, true), "\x1b[31m[ Tournament ]: \x1b[39m Wrong delta from server" + escaped);
+
+    testing::internal::CaptureStderr();
+    LogInfo(line);
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(written, testing::EndsWith("[ Tournament ]:  Wrong delta from server" + escaped + "\n"));
+    EXPECT_EQ(std::ranges::count(written, '\n'), 1);
+    EXPECT_EQ(written.find_first_of("\x1b\x07\r"), std::string::npos);
 }
 
 }  // namespace

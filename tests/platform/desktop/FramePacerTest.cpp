@@ -46,5 +46,27 @@ TEST(FramePacerTest, TheBeatStartsAgainAfterALongFrameAndNoBurstOfDrawingsPushes
     EXPECT_EQ(pacer.NextFrame(1), start + 95ms);
 }
 
+TEST(FramePacerTest, ALongFrameCountsForUpToASecondOfPlayAndTheRestIsSkipped) {
+    const struct {
+        const char* story;
+        double sinceLastFrame;
+        double sinceLastTurn;
+        bool hadFocus;
+        FrameTimes times;
+    } cases[] = {
+        {"a frame on time", 0.016, 0.016, true, {0.016f, 0.016f, -0.984}},
+        {"a stall of half a second", 0.5, 0.5, true, {0.1f, 0.5f, -0.5}},
+        {"a stall of three seconds", 3, 3, true, {0.1f, 1, 2}},
+        {"a sleep, which only the boot clock sees", 0.2, 3600, true, {0.1f, 1, 3599}},
+        {"the first frame with focus again, after 40 s without", 0.016, 40, false, {0.016f, 0.016f, 0}},
+    };
+    for (const auto& [story, sinceLastFrame, sinceLastTurn, hadFocus, expected] : cases) {
+        const FrameTimes times = DivideFrameTime(sinceLastFrame, sinceLastTurn, hadFocus);
+        EXPECT_FLOAT_EQ(times.seconds, expected.seconds) << story;
+        EXPECT_FLOAT_EQ(times.countedSeconds, expected.countedSeconds) << story;
+        EXPECT_NEAR(times.skipped, expected.skipped, 1e-9) << story;
+    }
+}
+
 }  // namespace
 }  // namespace lake

@@ -1,8 +1,8 @@
 #include "core/ui/buttons/ButtonClickVisual.h"
 
 #include "core/Game.h"
+#include "core/util/Utility.h"
 #include "platform/scene/Bindings.h"
-#include "platform/ui/Button.h"
 
 namespace lake {
 
@@ -18,9 +18,9 @@ void ButtonClickVisual::OnCreate() {
 
 void ButtonClickVisual::OnPointerUp(const PointerEvent& event) {
     Node& node = GetNode();
-    const auto* button = node.Get<Button>();
-    if (_press || !node.Contains(event.position) || (button && !button->IsInteractive())) return;
-    _press = TweenScale(node, node.Scale() - _clickDeltaScale, _clickScaleTime);
+    // Also on a button that doesn't answer yet, such as one on a dialog that is still sliding in.
+    if (_press || !node.Contains(event.position)) return;
+    _press = TweenScale(node, Utility::AddDelta(node.Scale(), -_clickDeltaScale), _clickScaleTime);
     _press.OnComplete(*this, [this] { SpringBack(); });
 }
 

@@ -72,7 +72,7 @@ void ColorChanger::Fade(bool smoothly, float value, float time, float delay) {
 
 void ColorChanger::SetFade(float value) {
     for (const ImageColorInfo& info : _imageColorInfos) {
-        if (info.image) info.image->Tint = Darkened(info.color, value);
+        if (!info.IsNullReference()) info.image->Tint = Darkened(info.color, value);
     }
     PaintTexts([value](Color color) { return Darkened(color, value); });
 }
@@ -89,7 +89,7 @@ void ColorChanger::SetDiscolored(bool discolored) {
     RecordColors();
     _isDiscolored = discolored;
     for (const ImageColorInfo& info : _imageColorInfos) {
-        if (info.image) info.image->Grey = discolored || info.grey;
+        if (!info.IsNullReference()) info.image->Grey = discolored || info.grey;
     }
     PaintTexts([discolored](Color color) { return discolored ? Greyed(color) : color; });
     for (const Ref<ColorChanger>& child : _child) {
@@ -99,7 +99,7 @@ void ColorChanger::SetDiscolored(bool discolored) {
 
 void ColorChanger::PaintTexts(const std::function<Color(Color)>& paint) {
     for (const TextColorInfo& info : _textColorInfos) {
-        if (!info.text) continue;
+        if (info.IsNullReference()) continue;
         info.text->Tint = paint(info.color);
         info.text->ShadowColor = paint(info.shadowColor);
         info.text->OutlineColor = paint(info.outlineColor);

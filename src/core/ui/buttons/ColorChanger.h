@@ -29,11 +29,16 @@ public:
 
 private:
     struct ImageColorInfo {
+        /// The widget is gone.
+        [[nodiscard]] bool IsNullReference() const { return !image; }
+
         Ref<Image> image;
         Color color;
         bool grey = false;
     };
     struct TextColorInfo {
+        [[nodiscard]] bool IsNullReference() const { return !text; }
+
         Ref<Text> text;
         Color color;
         Color shadowColor;
