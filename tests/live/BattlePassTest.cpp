@@ -3,8 +3,10 @@
 #include "live/EventsTest.h"
 #include "live/battlepass/BattlePass.h"
 #include "live/battlepass/BattlePassBox.h"
+#include "live/battlepass/BattlePassChainMain.h"
 #include "live/battlepass/BattlePassIcon.h"
 #include "platform/scene/Templates.h"
+#include "platform/ui/Image.h"
 
 namespace lake {
 namespace {
@@ -129,6 +131,43 @@ TEST_F(BattlePassTest, PendingKeysCountForTheIconButUnlockNothing) {
     LeaveFor(2 * kDay);
     CurrentBattlePass().AddProgress(1);
     EXPECT_EQ(Season()._colectedProgress, 274) << "keys won after the end are dropped";
+}
+
+TEST_F(BattlePassTest, TheIconsRingIsHeldFullOnlyByPendingKeysThatEndAChain) {
+    struct Case {
+        int applied;
+        int pending;
+        float share;
+    };
+    for (const auto& [applied, pending, share] :
+         {Case{5, 6, 1.f / 9}, Case{10, 9, 1}, Case{269, 10, 1}, Case{279, 0, 0}, Case{270, 0, 0.1f}}) {
+        Start(InSeason(applied, pending));
+        const Node* ring = CurrentBattlePass().BattlePassIcon->GetNode().FindDescendant("Progress");
+        EXPECT_FLOAT_EQ(ring->Get<Image>()->FillAmount, 0.15f + 0.75f * share) << applied << " + " << pending;
+    }
+}
+
+TEST_F(BattlePassTest, TheMainRewardCountsPendingKeysAndItsPointStaysUnlit) {
+    Start(InSeason(278));
+    OpenPass();
+    const Node& list = *Dialogs().GetDialogByType(DialogType::BattlePass)->GetNode().FindDescendant("ChainsConttainer");
+    const auto isLit = [&list](std::string_view row) {
+        return list.FindDescendant(row)->FindDescendant("PointfieldGreen")->IsActive();
+    };
+    auto& mainRow = *list.FindDescendant("ChainMain")->Get<BattlePassChainMain>();
+
+    mainRow.TakePayReward();
+    Wait(0.5);
+    EXPECT_EQ(TextOf("LockTooltip/Label"), GameText(1100));
+    Season()._colectedProgress = 1;
+    mainRow.TakePayReward();
+    EXPECT_EQ(Owned(), (Wealth{.coins = 10'000, .boosters = 9, .freeStartMinutes = 10}));
+
+    // No chain lies past the main one, so its point has nothing to show.
+    CurrentBattlePass().TransferCollectedProgress();
+    mainRow.InitStay(false, 0);
+    EXPECT_FALSE(isLit("ChainMain"));
+    EXPECT_TRUE(isLit("ChainSimple"));
 }
 
 TEST_F(BattlePassTest, TheDialogAppliesKeysAndPaysEachTappedRewardOnce) {

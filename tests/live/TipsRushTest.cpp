@@ -3,6 +3,7 @@
 #include "live/EventsTest.h"
 #include "live/tipsrush/TipsRush.h"
 #include "live/tipsrush/TipsRushIcon.h"
+#include "platform/base/Diagnostics.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 
@@ -122,6 +123,11 @@ TEST_F(TipsRushTest, ALoadedChainOutsideTheLadderIsBroughtIntoIt) {
     for (const auto& [loaded, label] : {std::pair{-3, "0/100"}, std::pair{99, "0/2500"}}) {
         Start(OnChain(loaded));
         EXPECT_EQ(TextOf("TipsRushIcon/Bar/Label"), label);
+        EXPECT_NE(CurrentTipsRush().GetActiveChain(), nullptr);
+
+        Event()._currentChain = loaded;
+        EXPECT_EQ(CurrentTipsRush().GetActiveChain(), nullptr);
+        EXPECT_THAT(TakeProblems().asserts, testing::SizeIs(1));
     }
 }
 

@@ -156,6 +156,10 @@ void BattlePass::TransferCollectedProgress() {
     RequestSave();
 }
 
+void BattlePass::RecalculateProgress() {
+    TransferCollectedProgress();
+}
+
 const BattlePassChainInfo& BattlePass::GetCurrentChain(bool calculateAllProgress) const {
     return _chains.at(static_cast<std::size_t>(ChainIdForKeys(Keys(calculateAllProgress))));
 }

@@ -44,8 +44,10 @@ public:
     [[nodiscard]] static std::string_view GetBattlePassKeyTemplate() { return "Prefabs/BattlePass/BattlePassKey"; }
     /// Books keys as pending, while the season runs.
     void AddProgress(int value);
-    /// Applies the pending keys.
+    /// Applies the pending keys, once the pass dialog has come on screen.
     void TransferCollectedProgress();
+    /// Applies the pending keys at once, for the last showing of a season that is over.
+    void RecalculateProgress();
 
     [[nodiscard]] const std::vector<BattlePassChainInfo>& BattlePassChainInfos() const { return _chains; }
     [[nodiscard]] const BattlePassChainInfo& GetCurrentChain(bool calculateAllProgress) const;

@@ -19,7 +19,6 @@ constexpr float kSeparatorTime = 0.7f;
 
 void BattlePassChain::Init(const BattlePassChainInfo& battlePassChainInfo) {
     _info = battlePassChainInfo;
-    _pointNumberLabel->SetText(std::to_string(_info.Id + 1));
     InitSlots(_info);
     InitStay(false, 0);
 }
@@ -36,7 +35,8 @@ void BattlePassChain::SetEnableSeparator(Node& separator, bool enable, bool smoo
 }
 
 void BattlePassChain::PlayActionTakeAllRewards() {
-    for (const Ref<BattlePassSlot>& slot : _slots) slot->PlayActionTake();
+    PlayActionTakeFreeReward();
+    PlayActionTakePayReward();
 }
 
 Vec2 BattlePassChain::PointPosition() const {
@@ -50,9 +50,19 @@ void BattlePassChain::Bind(Bindings& bindings) {
 }
 
 void BattlePassChain::AddSlot(BattlePassSlot& slot, BattlePassTypeCost typeCost,
-                              const std::vector<BattlePassRewardInfo>& rewards) {
-    slot.Init(typeCost, rewards, {*this, [this, tapped = Ref(slot)] { TakeReward(*tapped); }});
+                              const std::vector<BattlePassRewardInfo>& rewards, Callback<> onTap) {
+    slot.Init(typeCost, rewards, std::move(onTap));
     _slots.emplace_back(slot);
+}
+
+bool BattlePassChain::Claim(BattlePassSlot& slot, bool isOpen) {
+    if (!isOpen) {
+        slot.CreateLockObject();
+        return false;
+    }
+    if (BattlePass::IsRewardedReceived(slot.TypeCost(), _info.Id)) return false;
+    BattlePass::GiveReward(slot.TypeCost(), _info);
+    return true;
 }
 
 bool BattlePassChain::IsReached() const {
@@ -63,20 +73,17 @@ bool BattlePassChain::IsReached() const {
 void BattlePassChain::ShowMarks(bool smoothly) {
     using enum BattlePassSlot::State;
     const bool isReached = IsReached();
-    _pointfieldGreen->SetActive(isReached);
     for (const Ref<BattlePassSlot>& slot : _slots) {
         const auto state = BattlePass::IsRewardedReceived(slot->TypeCost(), _info.Id) ? Taken : Waiting;
         slot->ShowState(isReached ? state : Ahead, smoothly);
     }
+    InitPoint();
 }
 
-void BattlePassChain::TakeReward(BattlePassSlot& slot) {
-    if (!IsReached()) {
-        slot.CreateLockObject();
-    } else if (!BattlePass::IsRewardedReceived(slot.TypeCost(), _info.Id)) {
-        BattlePass::GiveReward(slot.TypeCost(), _info);
-        slot.PlayActionTake();
-    }
+void BattlePassChain::InitPoint() {
+    _pointNumberLabel->SetText(std::to_string(_info.Id + 1));
+    // The main chain is the last, so no keys go past it.
+    _pointfieldGreen->SetActive(CurrentBattlePass().IsChainUnlock(_info.Id));
 }
 
 }  // namespace lake

@@ -22,18 +22,32 @@ public:
     void PlayActionTakeAllRewards();
     [[nodiscard]] Vec2 PointPosition() const;
 
+    // A tap on a reward: it is claimed once the chain is open for it, and until then a hint says why it isn't.
+    virtual void TakeFreeReward() {}
+    virtual void TakePayReward() {}
+
 protected:
     void Bind(Bindings& bindings) override;
     /// Calls `AddSlot` for each claim of the chain.
     virtual void InitSlots(const BattlePassChainInfo& chain) = 0;
-    void AddSlot(BattlePassSlot& slot, BattlePassTypeCost typeCost, const std::vector<BattlePassRewardInfo>& rewards);
+    // A copy of the reward leaps off, and the slot's mark turns to taken.
+    virtual void PlayActionTakeFreeReward() {}
+    virtual void PlayActionTakePayReward() {}
+
+    void AddSlot(BattlePassSlot& slot, BattlePassTypeCost typeCost, const std::vector<BattlePassRewardInfo>& rewards,
+                 Callback<> onTap);
+    /// Grants the slot's reward unless it was taken already; a chain that isn't open for it shows the hint instead.
+    /// True when it was granted now.
+    bool Claim(BattlePassSlot& slot, bool isOpen);
+    /// The applied keys have reached it; for the main row, all of them.
+    [[nodiscard]] bool IsReached() const;
 
 private:
-    [[nodiscard]] bool IsReached() const;
     void ShowMarks(bool smoothly);
+    /// The point's number, and its green once the keys have gone past the chain.
+    void InitPoint();
     /// Opens the line to the next row, or folds it away once this row is reached.
     void SetEnableSeparator(Node& separator, bool enable, bool smoothly, float delay, Callback<> onComplete);
-    void TakeReward(BattlePassSlot& slot);
 
     Ref<Text> _pointNumberLabel;
     Ref<Node> _separator;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "live/common/LiveEvents.h"
+#include "platform/scene/Templates.h"
 
 namespace lake {
 
@@ -50,6 +51,10 @@ BattlePassTypeReward TakeFirst(std::deque<BattlePassTypeReward>& order) {
     const BattlePassTypeReward type = order.front();
     order.pop_front();
     return type;
+}
+
+auto IsAnyOf(std::initializer_list<BattlePassTypeBooster> kinds) {
+    return [kinds](BattlePassTypeBooster kind) { return std::ranges::count(kinds, kind) > 0; };
 }
 
 /// Builds one season. The order of its draws decides the kinds of booster, so it must stay as it is.
@@ -139,13 +144,16 @@ private:
     }
 
     BattlePassTypeBooster GetRandomTypeBoosterForChain(std::initializer_list<BattlePassTypeBooster> except) {
-        const auto isExcepted = [&](BattlePassTypeBooster kind) { return std::ranges::count(except, kind) > 0; };
-        std::erase_if(_typeBoosterForChains, isExcepted);
-        if (_typeBoosterForChains.empty()) {
-            _typeBoosterForChains = {ROCKET, MAGNET, COMBO_SHIELD};
-            std::erase_if(_typeBoosterForChains, isExcepted);
-        }
+        std::erase_if(_typeBoosterForChains, IsAnyOf(except));
+        CheckNeedGeneratePullBoosterTypes(except);
         return DrawFromBag(_typeBoosterForChains, _random);
+    }
+
+    /// Refills an empty bag with every kind but those excepted, which never number more than two.
+    void CheckNeedGeneratePullBoosterTypes(std::initializer_list<BattlePassTypeBooster> except) {
+        if (!_typeBoosterForChains.empty()) return;
+        _typeBoosterForChains = {ROCKET, MAGNET, COMBO_SHIELD};
+        std::erase_if(_typeBoosterForChains, IsAnyOf(except));
     }
 
     Random _random;
@@ -184,6 +192,10 @@ std::string BattlePassRewardInfo::PathToIconReward() const {
             break;
     }
     return {};
+}
+
+Node* BattlePassRewardInfo::GetIconReward(Node& parent) const {
+    return Instantiate(PathToIconReward(), parent);
 }
 
 const std::optional<BattlePassRewardInfo>& BattlePassChainInfo::RewardOn(BattlePassTypeCost typeCost) const {

@@ -6,6 +6,8 @@
 
 namespace lake {
 
+class Node;
+
 /// The two tracks of a season. Both are open to every player.
 enum class BattlePassTypeCost { Free, Pay };
 
@@ -34,6 +36,8 @@ struct BattlePassRewardInfo {
 
     /// The template of its picture.
     [[nodiscard]] std::string PathToIconReward() const;
+    /// Makes its picture under `parent`; null, and reported, when the template is missing.
+    Node* GetIconReward(Node& parent) const;
     bool operator==(const BattlePassRewardInfo&) const = default;
 };
 

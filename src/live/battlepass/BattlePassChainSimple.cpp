@@ -5,6 +5,14 @@
 
 namespace lake {
 
+void BattlePassChainSimple::TakeFreeReward() {
+    if (Claim(*_rewardFreeButton, IsReached())) PlayActionTakeFreeReward();
+}
+
+void BattlePassChainSimple::TakePayReward() {
+    if (Claim(*_rewardPayButton, IsReached())) PlayActionTakePayReward();
+}
+
 void BattlePassChainSimple::Bind(Bindings& bindings) {
     BattlePassChain::Bind(bindings);
     bindings.Link("rewardFreeButton", _rewardFreeButton);
@@ -12,8 +20,21 @@ void BattlePassChainSimple::Bind(Bindings& bindings) {
 }
 
 void BattlePassChainSimple::InitSlots(const BattlePassChainInfo& chain) {
-    if (chain._freeReward) AddSlot(*_rewardFreeButton, BattlePassTypeCost::Free, {*chain._freeReward});
-    if (chain._payReward) AddSlot(*_rewardPayButton, BattlePassTypeCost::Pay, {*chain._payReward});
+    if (chain._freeReward) {
+        AddSlot(*_rewardFreeButton, BattlePassTypeCost::Free, {*chain._freeReward},
+                {*this, [this] { TakeFreeReward(); }});
+    }
+    if (chain._payReward) {
+        AddSlot(*_rewardPayButton, BattlePassTypeCost::Pay, {*chain._payReward}, {*this, [this] { TakePayReward(); }});
+    }
+}
+
+void BattlePassChainSimple::PlayActionTakeFreeReward() {
+    _rewardFreeButton->PlayActionTake();
+}
+
+void BattlePassChainSimple::PlayActionTakePayReward() {
+    _rewardPayButton->PlayActionTake();
 }
 
 }  // namespace lake

@@ -60,9 +60,10 @@ void BattlePassDialog::Bind(Bindings& bindings) {
 
 void BattlePassDialog::OnCreate() {
     Dialog::OnCreate();
+    _currentChain = CurrentBattlePass().GetCurrentChain(false).Id;
     if (!BattlePass::IsRunning()) {
         _clock->SetEnable(false);
-        CurrentBattlePass().TransferCollectedProgress();
+        CurrentBattlePass().RecalculateProgress();
     }
     SetLockDialog(true);
     _closeButton->OnClick(*this, [this] { HideDialog(); });
@@ -82,15 +83,11 @@ void BattlePassDialog::OnFirstFrame() {
         Profile().GetBattlePassInfo()._lastCast = false;
         RequestSave();
         if (const auto waiting = pass.GetNotTakenChainInfos(false); !waiting.empty()) {
-            _scrollRect->SetVerticalPosition(ScrollPositionOf(waiting.front().Id));
+            ScrollToChain(RowOf(waiting.front().Id), false);
             return;
         }
     }
-    ScrollToCurrentChain();
-}
-
-void BattlePassDialog::ScrollToCurrentChain() {
-    _scrollRect->SetVerticalPosition(ScrollPositionOf(CurrentBattlePass().GetCurrentChain(false).Id));
+    ScrollToCurrentChain(false);
 }
 
 void BattlePassDialog::OnFrame() {
@@ -127,8 +124,33 @@ BattlePassChain& BattlePassDialog::RowOf(int chainId) const {
     return *_chains.at(static_cast<std::size_t>(chainId));
 }
 
-float BattlePassDialog::ScrollPositionOf(int chainId) const {
-    return static_cast<float>(chainId) / static_cast<float>(_chains.size() - 1);
+void BattlePassDialog::ScrollToChain(const BattlePassChain& row, bool smoothly, Callback<> onComplete) {
+    const auto found = std::ranges::find_if(_chains, [&row](const Ref<BattlePassChain>& one) { return one == &row; });
+    const auto last = static_cast<float>(std::max<std::ptrdiff_t>(std::ssize(_chains) - 1, 1));
+    const float position = found == _chains.end() ? 0 : static_cast<float>(found - _chains.begin()) / last;
+    ScrollTo(position, smoothly, std::move(onComplete));
+}
+
+void BattlePassDialog::ScrollToMainReward(bool smoothly, Callback<> onComplete) {
+    ScrollTo(1, smoothly, std::move(onComplete));
+}
+
+void BattlePassDialog::ScrollToCurrentChain(bool smoothly) {
+    if (_currentChain < std::ssize(_chains)) {
+        ScrollToChain(RowOf(_currentChain), smoothly);
+    } else {
+        ScrollToMainReward(smoothly);
+    }
+}
+
+void BattlePassDialog::ScrollTo(float position, bool smoothly, Callback<> onComplete) {
+    _scrollTween.Cancel();
+    if (smoothly) {
+        _scrollTween = ScrollSmoothly(*this, *_scrollRect, position, kScrollTime).OnComplete(std::move(onComplete));
+    } else {
+        _scrollRect->SetVerticalPosition(position);
+        onComplete();
+    }
 }
 
 void BattlePassDialog::SetProgress(int value) {
@@ -170,15 +192,21 @@ void BattlePassDialog::StartFlyKeyToChainPoint() {
 
 void BattlePassDialog::OnKeyArrived() {
     BattlePass& pass = CurrentBattlePass();
-    const int firstReachedId = pass.GetCurrentChain(false).Id;
     pass.TransferCollectedProgress();
 
     TweenValue(*this, 0, static_cast<float>(pass.GetProgressForCurrentChain()), kCountTime,
                [this](float value) { SetProgress(static_cast<int>(value)); });
-    for (int id = firstReachedId; id < std::ssize(_chains); ++id) {
-        RowOf(id).InitStay(true, static_cast<float>(id - firstReachedId) * kRevealStagger);
-    }
+    UpdateChains();
+    _currentChain = pass.GetCurrentChain(false).Id;
     SetLockDialog(false);
+}
+
+void BattlePassDialog::UpdateChains() {
+    float delay = 0;
+    for (int id = 0; id < std::ssize(_chains); ++id) {
+        RowOf(id).InitStay(true, delay);
+        if (id >= _currentChain) delay += kRevealStagger;
+    }
 }
 
 // --- Leaving ---
@@ -206,13 +234,16 @@ void BattlePassDialog::CheckNeedCollectAvailableRewards() {
     SetLockDialog(true);
     BattlePass::CheckNeedTakeRemainingRewards();
 
-    ScrollSmoothly(*this, *_scrollRect, ScrollPositionOf(waiting.front().Id), kScrollTime);
-    float delay = kScrollTime;
-    for (const BattlePassChainInfo& chain : waiting) {
+    ScrollToChain(RowOf(waiting.front().Id), true, {*this, [this, waiting] { PlayActionTakeRewards(waiting); }});
+}
+
+void BattlePassDialog::PlayActionTakeRewards(const std::vector<BattlePassChainInfo>& chains) {
+    float delay = 0;
+    for (const BattlePassChainInfo& chain : chains) {
         DelayedCall(*this, delay, [this, id = chain.Id] { RowOf(id).PlayActionTakeAllRewards(); });
         delay += kCollectStagger;
     }
-    DelayedCall(*this, kScrollTime + kCollectTime, [this] { Close(); });
+    DelayedCall(*this, kCollectTime, [this] { Close(); });
 }
 
 void BattlePassDialog::Close() {

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "core/dialogs/Dialog.h"
+#include "platform/base/Callback.h"
+#include "platform/tween/Tween.h"
 
 namespace lake {
 
 class BattlePassChain;
+struct BattlePassChainInfo;
 class Button;
 class Clock;
 class Image;
@@ -31,19 +34,25 @@ private:
     void ApplySafeArea();
     void CreateRows();
     [[nodiscard]] BattlePassChain& RowOf(int chainId) const;
-    /// The list's position that shows that row.
-    [[nodiscard]] float ScrollPositionOf(int chainId) const;
-    /// Jumps to the row of the chain being played for.
-    void ScrollToCurrentChain();
+    // The list runs from the first chain at 0 to the main reward at 1. Smoothly it overshoots a little.
+    void ScrollToChain(const BattlePassChain& row, bool smoothly, Callback<> onComplete = {});
+    void ScrollToMainReward(bool smoothly, Callback<> onComplete = {});
+    /// To the row of the chain being played for.
+    void ScrollToCurrentChain(bool smoothly);
+    void ScrollTo(float position, bool smoothly, Callback<> onComplete);
     void SetProgress(int value);
 
     void CheckNeedRecalculateProgress();
     void StartFlyKeyToChainPoint();
     void OnKeyArrived();
+    /// The rows from the chain that the keys started in upward reveal what they have reached, one after another.
+    void UpdateChains();
 
     void OpenBattlePassAboutDialog();
     void HideDialog();
     void CheckNeedCollectAvailableRewards();
+    /// The rows show their rewards leave one after another, and the dialog closes whether or not all have played.
+    void PlayActionTakeRewards(const std::vector<BattlePassChainInfo>& chains);
     void Close();
 
     Ref<Canvas> _headerCanvas;
@@ -61,6 +70,9 @@ private:
     std::string _mainChaiTemplate;
     /// By chain id.
     std::vector<Ref<BattlePassChain>> _chains;
+    /// The chain that the applied keys work on, as last read.
+    int _currentChain = 0;
+    Tween _scrollTween;
 };
 
 }  // namespace lake

@@ -62,18 +62,30 @@ void BattlePassIcon::OpenDialog() {
 
 void BattlePassIcon::UpdateMarkerState(bool smoothly) {
     const int count = CurrentBattlePass().GetCountAvailableReward();
+    if (count == std::exchange(_lastRewardCount, count)) return;
+    if (count <= 0 && _wasShownMarker) HideMarker(smoothly);
+    if (count > 0 && !_wasShownMarker) ShowMarker(smoothly);
     _markerLabel->SetText(std::to_string(count));
+}
 
-    PopScale(*_marker, Vec2(count > 0 ? kMarkerScale : 0), {.time = smoothly ? kMarkerTime : 0});
+void BattlePassIcon::ShowMarker(bool smoothly) {
+    _wasShownMarker = true;
+    PopScale(*_marker, Vec2(kMarkerScale), {.time = smoothly ? kMarkerTime : 0});
+}
+
+void BattlePassIcon::HideMarker(bool smoothly) {
+    _wasShownMarker = false;
+    PopScale(*_marker, Vec2(0), {.time = smoothly ? kMarkerTime : 0});
 }
 
 void BattlePassIcon::UpdateProgressAtOnce() {
     const BattlePass& pass = CurrentBattlePass();
     _lastProgressToNextChain = pass.GetProgressToNextChain();
     _lastChainId = pass.GetCurrentChain(true).Id;
+    // Pending keys that end exactly on a chain's last key hold the ring full. Past the last chain it is empty.
     const bool chainJustCompleted =
         _lastProgressToNextChain <= 0 && Profile().GetBattlePassInfo()._colectedProgress > 0;
-    SetProgress(chainJustCompleted || pass.IsCompleted(true) ? 1 : _lastProgressToNextChain);
+    SetProgress(chainJustCompleted ? 1 : _lastProgressToNextChain);
 }
 
 void BattlePassIcon::UpdateProgress() {

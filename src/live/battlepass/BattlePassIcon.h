@@ -23,6 +23,8 @@ private:
     void OpenDialog() override;
 
     void UpdateMarkerState(bool smoothly);
+    void ShowMarker(bool smoothly);
+    void HideMarker(bool smoothly);
     void UpdateProgressAtOnce();
     void UpdateProgress();
     void SetProgress(float value);
@@ -30,6 +32,10 @@ private:
     Ref<Node> _marker;
     Ref<Text> _markerLabel;
     Ref<Image> _progress;
+    /// The count that the marker shows; none yet.
+    int _lastRewardCount = -1;
+    /// The template's marker starts shown.
+    bool _wasShownMarker = true;
     Tween _progressTween;
     /// Where the ring's next filling starts: 0 while it is held full for a chain that was completed exactly.
     float _lastProgressToNextChain = 0;

@@ -2,13 +2,14 @@
 
 #include "core/util/Utility.h"
 #include "platform/animation/Animator.h"
-#include "platform/scene/Templates.h"
+#include "platform/scene/Node.h"
 #include "platform/ui/layout/Layout.h"
 
 namespace lake {
 
 BattlePassRewardIcon* BattlePassRewardIcon::Create(const BattlePassRewardInfo& rewardInfo, Node& parent, float scale) {
-    auto* icon = Instantiate<BattlePassRewardIcon>(rewardInfo.PathToIconReward(), parent);
+    Node* node = rewardInfo.GetIconReward(parent);
+    auto* icon = node ? node->Get<BattlePassRewardIcon>() : nullptr;
     if (!Utility::myassert(icon != nullptr)) return nullptr;
     icon->SetRewardInfo(rewardInfo);
     icon->GetNode().SetScale(scale);
@@ -22,14 +23,18 @@ void BattlePassRewardIcon::SetRewardInfo(const BattlePassRewardInfo& rewardInfo)
     SetAmount(rewardInfo.Count, rewardInfo.Time);
 }
 
-void BattlePassRewardIcon::StartPlayTakeAnimation(float delay) const {
+BattlePassRewardIcon* BattlePassRewardIcon::CreateDuplicate() const {
     BattlePassRewardIcon* duplicate = Create(_rewardInfo, *GetNode().Parent(), GetNode().Scale().x);
-    if (!duplicate) return;
+    if (!duplicate) return nullptr;
     duplicate->GetNode().Add<IgnoreLayout>();
     duplicate->GetNode().SetPosition(GetNode().Position());
-    DelayedCall(*duplicate, delay, [duplicate] {
-        duplicate->GetAnimator().SetTrigger("takebattle");
-        duplicate->GetNode().DestroyAfter(Utility::GetAnimLength(&duplicate->GetAnimator(), "item_take_battle_pass"));
+    return duplicate;
+}
+
+void BattlePassRewardIcon::StartPlayTakeAnimation(float delay) {
+    DelayedCall(*this, delay, [this] {
+        GetAnimator().SetTrigger("takebattle");
+        GetNode().DestroyAfter(Utility::GetAnimLength(&GetAnimator(), "item_take_battle_pass"));
     });
 }
 

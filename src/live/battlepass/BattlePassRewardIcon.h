@@ -13,8 +13,10 @@ public:
 
     /// Shows the reward's count, else its time.
     void SetRewardInfo(const BattlePassRewardInfo& rewardInfo);
-    /// A copy of it leaps off after `delay` and vanishes; the icon itself stays.
-    void StartPlayTakeAnimation(float delay) const;
+    /// A copy in the same place, which keeps that place whatever the row's layout does.
+    [[nodiscard]] BattlePassRewardIcon* CreateDuplicate() const;
+    /// It leaps off after `delay` and vanishes.
+    void StartPlayTakeAnimation(float delay);
 
 private:
     BattlePassRewardInfo _rewardInfo;

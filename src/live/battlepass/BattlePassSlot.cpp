@@ -21,8 +21,9 @@ constexpr float kMarkShowDelay = 0.6f;
 constexpr float kMarkHideDelay = 0.4f;
 constexpr float kTakeStagger = 0.1f;
 
-void ScaleMark(Node& mark, float scale, bool smoothly, float delay) {
-    PopScale(mark, Vec2(scale), {.time = smoothly ? kMarkTime : 0, .delay = delay});
+/// Brings a mark up to `scaleDelta`, or away.
+void SetEnableIcon(Node& iconObj, bool enable, bool smoothly, float delay, float scaleDelta) {
+    PopScale(iconObj, Vec2(enable ? scaleDelta : 0), {.time = smoothly ? kMarkTime : 0, .delay = delay});
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ void BattlePassSlot::PlayActionTake() {
     if (_state == State::Taken) return;
     float delay = 0;
     for (const Ref<BattlePassRewardIcon>& icon : _rewardIcons) {
-        icon->StartPlayTakeAnimation(delay);
+        if (BattlePassRewardIcon* duplicate = icon->CreateDuplicate()) duplicate->StartPlayTakeAnimation(delay);
         delay += kTakeStagger;
     }
     SetState(State::Taken, true, kMarkTime, 0);
@@ -80,8 +81,8 @@ void BattlePassSlot::SetState(State state, bool smoothly, float showDelay, float
     const bool isWaiting = state == State::Waiting;
     const bool isTaken = state == State::Taken;
     _buttonClickVisual->SetEnabled(!isTaken);
-    ScaleMark(*_takeIcon, isWaiting ? 1 : 0, smoothly, isWaiting ? showDelay : hideDelay);
-    ScaleMark(*_checker, isTaken ? kCheckerScale : 0, smoothly, isTaken ? showDelay : hideDelay);
+    SetEnableIcon(*_takeIcon, isWaiting, smoothly, isWaiting ? showDelay : hideDelay, 1);
+    SetEnableIcon(*_checker, isTaken, smoothly, isTaken ? showDelay : hideDelay, kCheckerScale);
 }
 
 }  // namespace lake

@@ -8,9 +8,21 @@
 namespace lake {
 
 void RewardIcon::SetAmount(int count, float seconds) {
-    if (count <= 0 && seconds <= 0) return;
-    _unlim->SetActive(count <= 0);
-    _countLabel->SetText(count > 0 ? std::to_string(count) : Utility::GetTimeStr(static_cast<int>(seconds)));
+    if (count > 0) {
+        SetCount(count);
+    } else if (seconds > 0) {
+        SetCount(seconds);
+    }
+}
+
+void RewardIcon::SetCount(int count) {
+    _unlim->SetActive(false);
+    _countLabel->SetText(std::to_string(count));
+}
+
+void RewardIcon::SetCount(float seconds) {
+    _unlim->SetActive(true);
+    _countLabel->SetText(Utility::GetTimeStr(static_cast<int>(seconds)));
 }
 
 void RewardIcon::Bind(Bindings& bindings) {

@@ -12,6 +12,10 @@ class RewardIcon : public Component {
 public:
     /// Shows the count when it is above 0, else the seconds when they are; else nothing changes.
     void SetAmount(int count, float seconds);
+    /// A number of coins or items.
+    void SetCount(int count);
+    /// A duration, under the unlimited mark.
+    void SetCount(float seconds);
     [[nodiscard]] Animator& GetAnimator() const { return *_animator; }
 
 protected:

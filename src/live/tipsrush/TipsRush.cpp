@@ -103,8 +103,10 @@ const TipsRushChainInfo* TipsRush::GetChainById(int id) const {
     return id >= 0 && id < std::ssize(_chains) ? &_chains[static_cast<std::size_t>(id)] : nullptr;
 }
 
-const TipsRushChainInfo& TipsRush::GetActiveChain() const {
-    return _chains.at(static_cast<std::size_t>(GetCurrentChainId()));
+const TipsRushChainInfo* TipsRush::GetActiveChain() const {
+    const TipsRushChainInfo* chain = GetChainById(GetCurrentChainId());
+    Utility::myassert(chain != nullptr);
+    return chain;
 }
 
 int TipsRush::GetCurrentChainId() const {
@@ -143,7 +145,7 @@ void TipsRush::CheckCompleted() {
 }
 
 void TipsRush::ChainCompleted() {
-    GiveReward(GetActiveChain());
+    if (const TipsRushChainInfo* chain = GetActiveChain()) GiveReward(*chain);
     Event()._currentProgress -= GetMaxProgress();
     if (!CheckCompletedAllChains()) {
         ++Event()._currentChain;

@@ -43,7 +43,8 @@ public:
     [[nodiscard]] const std::vector<TipsRushChainInfo>& Chains() const { return _chains; }
     /// Null outside the ladder.
     [[nodiscard]] const TipsRushChainInfo* GetChainById(int id) const;
-    [[nodiscard]] const TipsRushChainInfo& GetActiveChain() const;
+    /// Null, with a soft assertion, when the record's chain lies outside the ladder.
+    [[nodiscard]] const TipsRushChainInfo* GetActiveChain() const;
     [[nodiscard]] int GetCurrentChainId() const;
     [[nodiscard]] int GetMaxProgress() const { return GetMaxProgressByChainId(GetCurrentChainId()); }
     [[nodiscard]] static int GetMaxProgressByChainId(int id);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "live/common/LiveEvents.h"
+#include "platform/scene/Templates.h"
 
 namespace lake {
 
@@ -35,6 +36,10 @@ std::string TipsRushChainInfo::PathToIconReward() const {
     }
     if (TypeBooster == ROCKET) return folder + "Boosters/rocket";
     return folder + (TypeBooster == MAGNET ? "Boosters/magnet" : "Boosters/comboShield");
+}
+
+Node* TipsRushChainInfo::GetIconReward(Node& parent) const {
+    return Instantiate(PathToIconReward(), parent);
 }
 
 std::vector<TipsRushChainInfo> BuildTipsRushChains(int sid) {

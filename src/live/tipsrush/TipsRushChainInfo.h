@@ -5,6 +5,8 @@
 
 namespace lake {
 
+class Node;
+
 enum class ChainType { COINS, UNLIMITED_BOOSTER, JOKER, FREE_START, SAFE };
 enum class TypeBoosterForChain { ROCKET, MAGNET, COMBO_SHIELD };
 
@@ -20,6 +22,8 @@ struct TipsRushChainInfo {
 
     /// The template of its picture.
     [[nodiscard]] std::string PathToIconReward() const;
+    /// Makes its picture under `parent`; null, and reported, when the template is missing.
+    Node* GetIconReward(Node& parent) const;
     bool operator==(const TipsRushChainInfo&) const = default;
 };
 

@@ -152,12 +152,17 @@ void TipsRushIcon::StartFlyRewardIcon(TipsRushRewardIcon& reward) {
     TweenScale(node, 1, kFlightTime);
 
     const Callback<> onArrived{*this, [this] { OnRewardArrived(); }};
-    const Vec2 stop{kStopSpacing * static_cast<float>(_countFlyReward++), 0};
-    TweenAlongPath(node, Utility::BuildFlyCurve(node.Position(), stop, kFlightAngle), kFlightTime)
+    ++_countFlyReward;
+    TweenAlongPath(node, Utility::BuildFlyCurve(node.Position(), GetEndPositionForFlyingReward(), kFlightAngle),
+                   kFlightTime)
         .WithEase(Ease::OutCubic)
         .OnComplete(reward, [&reward, onArrived] {
             DelayedCall(reward, reward.PlayTake(), [&reward, onArrived] { FlyHome(reward, onArrived); });
         });
+}
+
+Vec2 TipsRushIcon::GetEndPositionForFlyingReward() const {
+    return {kStopSpacing * static_cast<float>(_countFlyReward - 1), 0};
 }
 
 void TipsRushIcon::OnRewardArrived() {

@@ -36,6 +36,8 @@ private:
     Tween CountProgressTo(int target);
     void OnBarFilled();
     void StartFlyRewardIcon(TipsRushRewardIcon& reward);
+    /// Where the last reward that set off stops in the middle of the screen, beside those still there.
+    [[nodiscard]] Vec2 GetEndPositionForFlyingReward() const;
     void OnRewardArrived();
     void StartSafeAction();
 

@@ -2,12 +2,13 @@
 
 #include "core/util/Utility.h"
 #include "platform/animation/Animator.h"
-#include "platform/scene/Templates.h"
+#include "platform/scene/Node.h"
 
 namespace lake {
 
 TipsRushRewardIcon* TipsRushRewardIcon::Create(const TipsRushChainInfo& chain, Node& parent) {
-    auto* icon = Instantiate<TipsRushRewardIcon>(chain.PathToIconReward(), parent);
+    Node* node = chain.GetIconReward(parent);
+    auto* icon = node ? node->Get<TipsRushRewardIcon>() : nullptr;
     if (!icon) return nullptr;
     icon->SetChainInfo(chain);
     return icon;

@@ -53,7 +53,7 @@ std::optional<ActiveList> ReadActiveList(std::string_view reply) {
                                     ._tournamentUid = fields[1],
                                     ._tournamentTimeLeft = static_cast<double>(*timeLeft)});
     }
-    if (list.tournaments.empty()) return std::nullopt;
+    if (list.tournaments.empty() && !list.hasUnknownType) return std::nullopt;
     return list;
 }
 

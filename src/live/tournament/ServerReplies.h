@@ -18,7 +18,7 @@ namespace lake {
 /// The reply that lists the running tournaments: "type_uid_seconds left|...".
 struct ActiveList {
     std::vector<TournamentData> tournaments{};
-    /// It names a kind of tournament that this version of the game doesn't have.
+    /// It names a kind of tournament that this version of the game doesn't have, and so is to be ignored whole.
     bool hasUnknownType = false;
 };
 

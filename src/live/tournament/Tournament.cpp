@@ -167,11 +167,15 @@ void Tournament::OnFinalResults(const std::string& reply) {
     if (reply.empty()) return _tournamentController->Save();
 
     SetLeaderboard(std::move(entries));
+    // The player's own row counts even when no leaderboard had shown it yet: taking over the last row as well would
+    // give the player two rows and the place of the one with no score.
     if (TournamentPlayerData* row = FindOwnRow()) {
         AdoptOwnRow(*row);
     } else if (_data->_playerData.player_uid.empty()) {
         _data->_playerData = GiveLastRowToPlayer();
     } else {
+        // Left out of the final leaderboard, the player has no place in it, and the one it had while the tournament
+        // ran wins no prize.
         _data->_playerData._number = TournamentPlayerData::kNoPlace;
     }
     SortingPlayerData();

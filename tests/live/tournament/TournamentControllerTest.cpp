@@ -61,11 +61,17 @@ TEST_F(TournamentControllerTest, OpensAtItsLevelAndRefreshesOnATimerAndOnFocus) 
 TEST_F(TournamentControllerTest, OnlyAReadableActiveListEndsTheHeldTournament) {
     StartWith(Standing({{"me", 3}}));
     const std::vector<std::tuple<std::string, double, bool>> cases = {
-        // The reply, the time left after it, and whether the leaderboard is asked for.
-        {"Daily_t0_5|Daily_t1_500", 500, true}, {kErrorPage, 500, true},
-        {"Daily_t1_soon", 500, true},           {"not_a_list", 500, true},
-        {"Weekly_w_9|Daily_t2_9", 500, false},  {"Daily_t2_900", 0, true},
-        {"junk|Daily_t1_400", 400, true},       {"", 0, true},
+        // The reply, the time left after it, and whether the leaderboard is asked for. A list that names a kind of
+        // tournament that the game doesn't know is ignored whole.
+        {"Daily_t0_5|Daily_t1_500", 500, true},
+        {kErrorPage, 500, true},
+        {"Daily_t1_soon", 500, true},
+        {"not_a_list", 500, false},
+        {"Weekly_w_9|Daily_t2_9", 500, false},
+        {"Weekly_w_9", 500, false},
+        {"Daily_t2_900", 0, true},
+        {"junk|Daily_t1_400", 400, true},
+        {"", 0, true},
     };
     for (const auto& [reply, timeLeft, asksForResults] : cases) {
         const long asked = Server().Waiting(kRunningResults);
