@@ -172,9 +172,16 @@ TEST_F(LevelStartTest, AnUnlimitedBoosterComesAlongUnpaidForAsLongAsItLasts) {
     Wait(0.2);
     EXPECT_EQ(TextOf("TimerLabel"), "00:04");
 
+    // Once the time is up the badge shows the price again, but the shield chosen while it ran stays chosen and free.
     Wait(6);
     EXPECT_EQ(TextOf("TimerLabel"), "");
-    EXPECT_TRUE(CanTap("ButtonBoosterShield"));
+    EXPECT_EQ(TextOf("ButtonBoosterShield/ItemCount/PriceObj/PriceLabel"),
+              std::to_string(PriceOf(ItemViewType::StartShield, 2)));
+    EXPECT_FALSE(CanTap("ButtonBoosterShield"));
+    EXPECT_TRUE(LevelBoard()->NeedShieldOnStart);
+    EXPECT_EQ(LevelBoard()->ShieldCost, 0);
+    PlayLevel();
+    EXPECT_EQ(Profile().Coins(), profile.coins - LaunchCost(2));
 }
 
 TEST_F(LevelStartTest, ALockedBoosterExplainsItselfUntilItsTutorialGivesItAway) {

@@ -47,6 +47,14 @@ void LevelStartDialog::OnUpdate() {
     UpdateBoosterLabelPrice();
 }
 
+/// A booster chosen while its time ran stays chosen, and free, for this start: only the badges and the price change.
+/// The price follows too, as Play charges what the profile holds then.
+void LevelStartDialog::OnUnlimTimeExpired() {
+    if (_leaving) return;
+    UpdateBoosterLabelPrice();
+    UpdateLabelPrice();
+}
+
 void LevelStartDialog::StartMenu() {
     LevelBoard()->StartMenuMode({.hideGameHud = true});
 }
@@ -84,7 +92,7 @@ void LevelStartDialog::OnFirstFrame() {
     InitCoeffButtons();
     UpdateBetVisual(user.StartLevelCoeff(), false);
     OnUpdate();
-    user.UnlimTimeExpired.Add(*this, [this] { OnUpdate(); });
+    user.UnlimTimeExpired.Add(*this, [this] { OnUnlimTimeExpired(); });
 
     CheckNeedShowTutorialDialog();
     InitAdsBottomIfNeed();

@@ -49,6 +49,7 @@ private:
     void OnFrame() override;
     void OnDestroy() override;
 
+    void OnUnlimTimeExpired();
     void InitButtons();
     void CheckNeedShowTutorialDialog();
     void InitAdsBottomIfNeed();
