@@ -3,9 +3,8 @@
 #include <cmath>
 
 #include "core/Game.h"
-#include "platform/scene/Bindings.h"
+#include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
-#include "platform/ui/Button.h"
 
 namespace lake {
 
@@ -27,7 +26,7 @@ void GameReminder::CheckNeedGameReminder() {
     const GameSettings& settings = Settings();
     const int level = Profile().CurrentLevelId;
     _needGameReminder = level >= settings.GameReminderFromLevel && level <= settings.GameReminderToLevel &&
-                        Profile().IsHaveFlag("tutorial_generator_coins");
+                        Profile().IsHaveFlag("tutorial_generator_coins") && !IsLevelStartOver();
     _leftTimeToGameReminder = settings.GameReminderPreDelay;
 }
 
@@ -36,8 +35,12 @@ void GameReminder::CancelGameReminderIfNeed() {
     _gameReminderTween.Cancel();
 }
 
-void GameReminder::Bind(Bindings& bindings) {
-    bindings.Own(_button);
+void GameReminder::OnFirstFrame() {
+    _restScale = GetNode().Scale();
+}
+
+bool GameReminder::IsLevelStartOver() const {
+    return KeepsStillUnderLevelStart && Dialogs().GetDialogByType(DialogType::LevelStart);
 }
 
 void GameReminder::OnFrame() {
@@ -53,9 +56,10 @@ void GameReminder::UpdateLeftTimeToGameReminder() {
 }
 
 void GameReminder::MakeGameReminder() {
-    // Beginning in the middle of another motion would leave the button at the wrong size.
-    if (!_button->AnswersTaps() || IsTweening(GetNode())) return;
-    _restScale = GetNode().Scale();
+    if (IsLevelStartOver() || _gameReminderTween) return;
+    // Another motion is growing or shrinking the button: beating over it would only make it judder. A slide is no
+    // reason to wait.
+    if (GetNode().Scale() != _restScale) return;
     _gameReminderTween = TweenBeats(GetNode(), _restScale, Vec2(kBeatGrowth), kBeats, kBeats * kBeatTime);
 }
 
