@@ -225,6 +225,7 @@ void WinDialog::StartSecondState() {
 
 void WinDialog::SettleSecondState() {
     _firstStage->SetActive(false);
+    _canAccelerate = false;
     _accelerateTweenDesc.Cancel();
     if (_wasAccelerate) {
         TweenValue(*this, Time::Scale(), 1, kTimeScaleRampTime, Time::SetScale).OnComplete(*this, [this] {
@@ -258,8 +259,10 @@ void WinDialog::ChangeStageName(int textId, float rise) {
     Utility::StartScaleAnimation(_labelStageName->GetNode(), kStageNameDip, kStageNameDipTime, {*this, atLowPoint});
 }
 
+/// The second stage's own clip can still be hurried; once it has played, the time scale only goes back to 1.
 void WinDialog::UpdateAccelerate() {
-    if (_wasAccelerate || _state == WinDialogState::Second || !Input::PointerWentDown()) return;
+    if (!_canAccelerate || !Input::PointerWentDown()) return;
+    _canAccelerate = false;
     _wasAccelerate = true;
     _accelerateTweenDesc = TweenValue(*this, 1, kHurriedTimeScale, kTimeScaleRampTime, Time::SetScale);
 }

@@ -81,6 +81,7 @@ private:
     WinDialogState _state = WinDialogState::Start;
     int _rewardCount = 0;
     Tween _accelerateTweenDesc;
+    bool _canAccelerate = true;
     bool _wasAccelerate = false;
     bool _canClose = false;
     bool _needTipsRush = false;
