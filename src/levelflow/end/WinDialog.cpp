@@ -105,7 +105,8 @@ void WinDialog::Bind(Bindings& bindings) {
 
 void WinDialog::OnFirstFrame() {
     _buttonContinue->OnClick(*this, [this] { OnContinue(); });
-    InitEventBlocks();
+    CheckNeedTipsRush();
+    CheckNeedBattlePass();
     InitText();
     InitBack();
     InitAdsBottom();
@@ -125,12 +126,15 @@ void WinDialog::OnDestroy() {
     if (_wasAccelerate) Time::SetScale(1);
 }
 
-void WinDialog::InitEventBlocks() {
+void WinDialog::CheckNeedTipsRush() {
     _needTipsRush = Menu()->GetTipsRush() && TipsRush::IsRunning();
-    _needBattlePass = Menu()->GetBattlePass() && BattlePass::IsRunning();
     _tipsRewardObj->SetActive(_needTipsRush);
-    _battlePassObj->SetActive(_needBattlePass);
     HangIn(*_tipsRewardObj, *_dummy_1);
+}
+
+void WinDialog::CheckNeedBattlePass() {
+    _needBattlePass = Menu()->GetBattlePass() && BattlePass::IsRunning();
+    _battlePassObj->SetActive(_needBattlePass);
     HangIn(*_battlePassObj, _needTipsRush ? *_dummy_2 : *_dummy_1);
 }
 

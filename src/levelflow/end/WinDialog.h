@@ -25,7 +25,9 @@ private:
     void OnFrame() override;
     void OnDestroy() override;
 
-    void InitEventBlocks();
+    /// Each event's block shows while the event runs; the battle pass's takes the first slot when it is alone.
+    void CheckNeedTipsRush();
+    void CheckNeedBattlePass();
     void InitText();
     void InitBack();
     void InitGirl();

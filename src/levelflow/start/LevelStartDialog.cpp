@@ -86,17 +86,23 @@ void LevelStartDialog::Bind(Bindings& bindings) {
 void LevelStartDialog::OnFirstFrame() {
     User& user = Profile();
     _availableStartCoeff = Economy().GetAvailableStartCoeffs(user.CurrentLevelId);
-    _labelHeader->SetText(LevelTitle(user.CurrentLevelId));
+    InitTextLabels();
     InitButtons();
     InitBet();
     InitCoeffButtons();
     UpdateBetVisual(user.StartLevelCoeff(), false);
-    OnUpdate();
+    CheckNeedSelectBoosterOnStart();
     user.UnlimTimeExpired.Add(*this, [this] { OnUnlimTimeExpired(); });
 
     CheckNeedShowTutorialDialog();
     InitAdsBottomIfNeed();
     _gameReminder->CheckNeedGameReminder();
+}
+
+void LevelStartDialog::InitTextLabels() {
+    _labelHeader->SetText(LevelTitle(Profile().CurrentLevelId));
+    UpdateLabelPrice();
+    UpdateBoosterLabelPrice();
 }
 
 void LevelStartDialog::OnShowCompleted() {

@@ -50,6 +50,7 @@ private:
     void OnDestroy() override;
 
     void OnUnlimTimeExpired();
+    void InitTextLabels();
     void InitButtons();
     void CheckNeedShowTutorialDialog();
     void InitAdsBottomIfNeed();
