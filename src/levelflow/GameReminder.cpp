@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
+#include "tutorial/TutorialController.h"
 
 namespace lake {
 
@@ -57,9 +58,9 @@ void GameReminder::UpdateLeftTimeToGameReminder() {
 
 void GameReminder::MakeGameReminder() {
     if (IsLevelStartOver() || _gameReminderTween) return;
-    // Another motion is growing or shrinking the button: beating over it would only make it judder. A slide is no
-    // reason to wait.
-    if (GetNode().Scale() != _restScale) return;
+    // A tutorial that points at the button beats it itself, and another motion may be growing or shrinking it:
+    // beating over either would only make it judder. A slide is no reason to wait.
+    if (Tutorials()->ObjectForInteraction == &GetNode() || GetNode().Scale() != _restScale) return;
     _gameReminderTween = TweenBeats(GetNode(), _restScale, Vec2(kBeatGrowth), kBeats, kBeats * kBeatTime);
 }
 

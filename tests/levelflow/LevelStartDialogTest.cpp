@@ -2,6 +2,7 @@
 
 #include "levelflow/LevelFlowTest.h"
 #include "levelflow/start/LevelStartDialog.h"
+#include "tutorial/TutorialController.h"
 
 namespace lake {
 namespace {
@@ -204,6 +205,17 @@ TEST_F(LevelStartTest, ALockedBoosterExplainsItselfUntilItsTutorialGivesItAway) 
     EXPECT_TRUE(Profile().IsBoosterUnlocked(ItemViewType::StartRocket));
     EXPECT_TRUE(LevelBoard()->NeedRocketOnStart);
     EXPECT_EQ(Profile().Coins(), profile.coins);
+}
+
+TEST_F(LevelStartTest, PlayBeatsOnTheReminderLevelsUnlessATutorialPointsAtIt) {
+    StartWith(ProfileAtLevel(5));
+    OpenLevelStart();
+    Node& play = *OpenDialog().GetStartGameButton();
+    const auto beats = [&] { return play.Scale() != Vec2(1); };
+    Tutorials()->ObjectForInteraction = play;
+    EXPECT_FALSE(WaitUntil(beats, 8));
+    Tutorials()->ObjectForInteraction = nullptr;
+    EXPECT_TRUE(WaitUntil(beats, 8));
 }
 
 TEST_F(LevelStartTest, EachAdPaysOnceEvenWhenTheDialogIsClosedBeforeItsReward) {
