@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/Game.h"
-#include "platform/scene/Bindings.h"
+#include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
-#include "platform/ui/Button.h"
+#include "tutorial/TutorialController.h"
 
 namespace lake {
 
@@ -27,7 +27,7 @@ void GameReminder::CheckNeedGameReminder() {
     const GameSettings& settings = Settings();
     const int level = Profile().CurrentLevelId;
     _needGameReminder = level >= settings.GameReminderFromLevel && level <= settings.GameReminderToLevel &&
-                        Profile().IsHaveFlag("tutorial_generator_coins");
+                        Profile().IsHaveFlag("tutorial_generator_coins") && !IsLevelStartOver();
     _leftTimeToGameReminder = settings.GameReminderPreDelay;
 }
 
@@ -36,8 +36,12 @@ void GameReminder::CancelGameReminderIfNeed() {
     _gameReminderTween.Cancel();
 }
 
-void GameReminder::Bind(Bindings& bindings) {
-    bindings.Own(_button);
+void GameReminder::OnFirstFrame() {
+    _restScale = GetNode().Scale();
+}
+
+bool GameReminder::IsLevelStartOver() const {
+    return KeepsStillUnderLevelStart && Dialogs().GetDialogByType(DialogType::LevelStart);
 }
 
 void GameReminder::OnFrame() {
@@ -53,9 +57,10 @@ void GameReminder::UpdateLeftTimeToGameReminder() {
 }
 
 void GameReminder::MakeGameReminder() {
-    // Beginning in the middle of another motion would leave the button at the wrong size.
-    if (!_button->AnswersTaps() || IsTweening(GetNode())) return;
-    _restScale = GetNode().Scale();
+    if (IsLevelStartOver() || _gameReminderTween) return;
+    // A tutorial that points at the button beats it itself, and another motion may be growing or shrinking it:
+    // beating over either would only make it judder. A slide is no reason to wait.
+    if (Tutorials()->ObjectForInteraction == &GetNode() || GetNode().Scale() != _restScale) return;
     _gameReminderTween = TweenBeats(GetNode(), _restScale, Vec2(kBeatGrowth), kBeats, kBeats * kBeatTime);
 }
 

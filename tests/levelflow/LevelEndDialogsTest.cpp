@@ -4,6 +4,7 @@
 #include "meta/building/BuildObjectManager.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Text.h"
 
 namespace lake {
 namespace {
@@ -53,6 +54,25 @@ TEST_F(WinTest, ATapHurriesTheCountAndTimeRunsAsBeforeAfterwards) {
     ASSERT_TRUE(WaitUntil([] { return CanTap("ButtonContinue") && Time::Scale() == 1; }, 3));
     Tap("ButtonContinue");
     EXPECT_TRUE(WaitForNoDialog());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(WinTest, TheSecondStageCanStillBeHurriedUntilItHasPlayed) {
+    Win(5);
+    const Text& prompt =
+        *Dialogs().GetDialogByType(DialogType::Win)->GetNode().FindDescendant("LabelTapToContinue")->Get<Text>();
+    ASSERT_TRUE(WaitUntil([&] { return prompt.Tint.a == 1; }, 6));
+    // The prompt fades out as the second stage begins.
+    ASSERT_TRUE(WaitUntil([&] { return prompt.Tint.a < 1; }, 6));
+    EXPECT_EQ(Time::Scale(), 1);
+    Game().Tap({0, 0});
+    Wait(0.2);
+    EXPECT_GT(Time::Scale(), 1);
+    ASSERT_TRUE(WaitUntil([] { return CanTap("ButtonContinue") && Time::Scale() == 1; }, 4));
+
+    // Settled, it takes no more hurrying.
+    Game().Tap({0, 0});
+    Wait(0.2);
     EXPECT_EQ(Time::Scale(), 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "levelflow/LevelFlowTest.h"
 #include "levelflow/start/LevelStartDialog.h"
+#include "tutorial/TutorialController.h"
 
 namespace lake {
 namespace {
@@ -172,9 +173,16 @@ TEST_F(LevelStartTest, AnUnlimitedBoosterComesAlongUnpaidForAsLongAsItLasts) {
     Wait(0.2);
     EXPECT_EQ(TextOf("TimerLabel"), "00:04");
 
+    // Once the time is up the badge shows the price again, but the shield chosen while it ran stays chosen and free.
     Wait(6);
     EXPECT_EQ(TextOf("TimerLabel"), "");
-    EXPECT_TRUE(CanTap("ButtonBoosterShield"));
+    EXPECT_EQ(TextOf("ButtonBoosterShield/ItemCount/PriceObj/PriceLabel"),
+              std::to_string(PriceOf(ItemViewType::StartShield, 2)));
+    EXPECT_FALSE(CanTap("ButtonBoosterShield"));
+    EXPECT_TRUE(LevelBoard()->NeedShieldOnStart);
+    EXPECT_EQ(LevelBoard()->ShieldCost, 0);
+    PlayLevel();
+    EXPECT_EQ(Profile().Coins(), profile.coins - LaunchCost(2));
 }
 
 TEST_F(LevelStartTest, ALockedBoosterExplainsItselfUntilItsTutorialGivesItAway) {
@@ -197,6 +205,17 @@ TEST_F(LevelStartTest, ALockedBoosterExplainsItselfUntilItsTutorialGivesItAway) 
     EXPECT_TRUE(Profile().IsBoosterUnlocked(ItemViewType::StartRocket));
     EXPECT_TRUE(LevelBoard()->NeedRocketOnStart);
     EXPECT_EQ(Profile().Coins(), profile.coins);
+}
+
+TEST_F(LevelStartTest, PlayBeatsOnTheReminderLevelsUnlessATutorialPointsAtIt) {
+    StartWith(ProfileAtLevel(5));
+    OpenLevelStart();
+    Node& play = *OpenDialog().GetStartGameButton();
+    const auto beats = [&] { return play.Scale() != Vec2(1); };
+    Tutorials()->ObjectForInteraction = play;
+    EXPECT_FALSE(WaitUntil(beats, 8));
+    Tutorials()->ObjectForInteraction = nullptr;
+    EXPECT_TRUE(WaitUntil(beats, 8));
 }
 
 TEST_F(LevelStartTest, EachAdPaysOnceEvenWhenTheDialogIsClosedBeforeItsReward) {

@@ -6,6 +6,8 @@
 #include "platform/base/Diagnostics.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/WidgetWalk.h"
 
 namespace lake {
 namespace {
@@ -58,11 +60,9 @@ protected:
         Menu()->ShowHud();
     }
 
-    /// Whether every reward of the safe has reached its place in the reward dialog.
+    /// Whether every reward of the safe has reached its place in the reward dialog; a landed one waits in the menu.
     static bool SafeHasSpilled() {
-        const Dialog* dialog = Dialogs().GetDialogByType(DialogType::Reward);
-        const Node* last = dialog ? dialog->GetNode().FindDescendant("comboShield") : nullptr;
-        return last && last->LocalPosition() == Vec2();
+        return Dialogs().GetDialogByType(DialogType::Reward) && Menu()->InterfaceLayer().FindDescendant("comboShield");
     }
 
     /// Take stands ready as the safe opens, and answers once the rewards have landed.
@@ -163,6 +163,9 @@ TEST_F(TipsRushTest, TakeCountsOnceAndOnlyAfterTheSafesRewardsHaveLanded) {
     }));
     EXPECT_FALSE(dialog->OnClose());
     EXPECT_EQ(TextOf("LabelCoinsCount"), "0");
+    EXPECT_EQ(WidgetStateOf(*Menu()->InterfaceLayer().FindDescendant("comboShield")).sorting,
+              (Sorting{SortingLayer::DialogLayer, dialog->GetCanvas().Order + 5}))
+        << "a landed reward lies just over its dialog";
 
     Tap("TakeButton");
     take->Clicked.Emit();

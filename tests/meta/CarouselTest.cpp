@@ -2,6 +2,7 @@
 
 #include "meta/MenuTest.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/World.h"
 #include "platform/ui/ScrollView.h"
 
 namespace lake {
@@ -138,6 +139,17 @@ TEST_F(CarouselTest, NeitherAPinchNorASwipeReachesUnderADialog) {
     Game().Touch(TouchMove, 0, {-500, 700});
     EXPECT_EQ(Location().Scale(), Vec2(1));
     EXPECT_FLOAT_EQ(PageX(MAIN_MENU), 0);
+}
+
+TEST_F(CarouselTest, APagesHeaderClearsANotchFromWhereItFirstStood) {
+    Node& header = *Carousel()->GetScreenByType(OPTIONS)->GetNode().FindDescendant("Header");
+    const float y = header.Position().y;
+    for (const float deeper : {60.f, 40.f, -100.f}) {
+        World::Get().SafeArea.max.y -= deeper;
+        Game().RunFrame();
+        EXPECT_FLOAT_EQ(header.Position().y, y - Main().SafeAreaHudShift()) << deeper;
+    }
+    EXPECT_EQ(Main().SafeAreaHudShift(), 0);
 }
 
 }  // namespace

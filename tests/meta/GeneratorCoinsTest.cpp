@@ -101,5 +101,21 @@ TEST_F(GeneratorCoinsTest, AnAdIsRewardedOnceThoughTheDialogIsLeftBeforeTheRewar
     EXPECT_NEAR(Generator().GetActiveTime(), 3600, 20);
 }
 
+TEST_F(GeneratorCoinsTest, ForATutorialTakeIsTheOnlyWayOutOnceThereIsSomethingToTake) {
+    for (const double timeLeft : {0.0, 1000.0}) {
+        SCOPED_TRACE(timeLeft);
+        UserSaveData profile = ProfileAtLevel(15);
+        profile.flags.push_back({"after_build_hotel", "True"});
+        profile.generatorCoinsInfo = {._wasGenerated = timeLeft > 0, ._remainingActiveTime = timeLeft};
+        Start(profile);
+        ASSERT_TRUE(WaitUntil([] { return CanTap("CoinsGeneratorIcon"); }));
+        Menu()->GetGeneratorCoinsButton();
+        Open();
+        // A waiting generator has no Take, so its close button stays: the tutorial could not be left otherwise.
+        EXPECT_EQ(CanTap("CloseButton"), timeLeft > 0);
+        EXPECT_EQ(CanTap("TakeCoinsButton"), timeLeft == 0);
+    }
+}
+
 }  // namespace
 }  // namespace lake

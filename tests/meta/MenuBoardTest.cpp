@@ -210,6 +210,15 @@ TEST_F(MenuBoardTest, PlayCallsForATapOnTheReminderLevelsButKeepsStillUnderTheLe
     EXPECT_TRUE(WaitUntil(beats, 8));
     ASSERT_TRUE(WaitUntil([&] { return !beats(); }, 2));
 
+    // Any other dialog leaves it calling, though Play can't be reached under it.
+    Tap("ButtonStars");
+    ASSERT_TRUE(WaitForDialog(DialogType::NotEnoughStars));
+    EXPECT_FALSE(CanTap("ButtonPlay"));
+    EXPECT_TRUE(WaitUntil(beats, 8));
+    Tap("NotEnoughStars/Body/ButtonClose");
+    ASSERT_TRUE(WaitForNoDialog());
+    ASSERT_TRUE(WaitUntil([&] { return !beats(); }, 2));
+
     Tap("ButtonPlay");
     ASSERT_TRUE(WaitForDialog(DialogType::LevelStart));
     EXPECT_FALSE(WaitUntil(beats, 8));

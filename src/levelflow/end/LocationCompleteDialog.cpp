@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* kCoin = "coin";
 constexpr const char* kFreeStart = "free_start";
+constexpr int kCountRewards = 3;
 constexpr float kBonusStepTime = 0.3f;
 constexpr float kFlightStagger = 0.2f;
 constexpr float kBlackoutTime = 0.5f;
@@ -78,11 +79,22 @@ void LocationCompleteDialog::OnFirstFrame() {
 }
 
 void LocationCompleteDialog::InitRewards() {
-    _rewardItems = {
-        MakeTile(*_rewardRoot, kCoin, Economy().GetLaunchCost(1, Profile().CurrentLevelId)),
-        MakeTile(*_rewardRoot, kFreeStart, Random::Shared().Range(2, 4)),
-        MakeTile(*_rewardRoot, std::string(NameOf(ItemViewType::Joker)), Random::Shared().Range(1, 3)),
-    };
+    _rewardItems.clear();
+    for (int index = 0; index < kCountRewards; ++index) {
+        _rewardItems.emplace_back(MakeTile(*_rewardRoot, GetRewardName(index), GetRewardCount(index)));
+    }
+}
+
+std::string LocationCompleteDialog::GetRewardName(int index) {
+    if (index == 1) return kFreeStart;
+    return index == 2 ? std::string(NameOf(ItemViewType::Joker)) : kCoin;
+}
+
+/// The free starts and the jokers are drawn when they are asked for, once for each opening.
+int LocationCompleteDialog::GetRewardCount(int index) {
+    if (index == 1) return Random::Shared().Range(2, 4);
+    if (index == 2) return Random::Shared().Range(1, 3);
+    return Economy().GetLaunchCost(1, Profile().CurrentLevelId);
 }
 
 RewardItem* LocationCompleteDialog::MakeTile(Node& parent, std::string name, int count) const {
@@ -122,11 +134,15 @@ void LocationCompleteDialog::GiveRewardForViewingAds(int bonus) {
 }
 
 void LocationCompleteDialog::OnCloseClick() {
-    for (const Ref<RewardItem>& tile : _rewardItems) AddReward(tile->Name(), tile->Count());
+    ClaimReward();
     StartFlyItemReward();
     Main().BuildObjectsManager->SetBuildingHideState();
     Profile().SetFlag(kCollectedLocationFlag, std::to_string(Profile().CurrentLocationId));
     HideForHandOver(*this);
+}
+
+void LocationCompleteDialog::ClaimReward() const {
+    for (const Ref<RewardItem>& tile : _rewardItems) AddReward(tile->Name(), tile->Count());
 }
 
 void LocationCompleteDialog::StartFlyItemReward() {

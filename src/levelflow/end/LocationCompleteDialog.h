@@ -18,12 +18,17 @@ private:
     void OnFirstFrame() override;
 
     void InitRewards();
+    /// By the tile's index: the coins, the free starts, the jokers.
+    [[nodiscard]] static std::string GetRewardName(int index);
+    [[nodiscard]] static int GetRewardCount(int index);
     RewardItem* MakeTile(Node& parent, std::string name, int count) const;
     void InitAdsBottomIfNeed();
     /// The coins' tile is the first.
     [[nodiscard]] int GetRewardCountCoins() const;
     void GiveRewardForViewingAds(int bonus);
     void OnCloseClick();
+    /// Books every tile's reward in the profile.
+    void ClaimReward() const;
     void StartFlyItemReward();
 
     Ref<Button> _buttonOk;

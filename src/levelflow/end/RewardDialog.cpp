@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/layout/Canvas.h"
 
 namespace lake {
 
@@ -30,6 +31,12 @@ constexpr float kSafeSpillTime = 1;
 constexpr float kHomeStagger = 0.2f;
 /// The safe's first rewards leave by turns to either side; any later one bends like the second.
 constexpr std::size_t kAlternatingBends = 5;
+
+// The chest and what it gives out are drawn over every dialog, its particles between them and the chest, and each
+// icon over the one before. A landed safe reward lies just over its dialog.
+constexpr int kChestOverDialogs = 100;
+constexpr int kChestParticlesOverDialogs = 50;
+constexpr int kLandedSafeRewardOverDialog = 5;
 
 constexpr float kPopTime = 0.3f;
 constexpr float kPromptPulse = 0.06f;
@@ -108,6 +115,11 @@ void RewardDialog::InitForTournament(Node& chest, Dialog& tournamentDialog,
     _onTournamentPrizeTaken = std::move(onTaken);
     _shade->SetActive(true);
     if (Button* peek = chest.Get<Button>()) peek->SetEnabled(false);
+    const int overDialogs = Dialogs().GetMaxDialogOrder();
+    _sortingOrderChest = overDialogs + kChestOverDialogs;
+    chest.GetOrAdd<Canvas>().SortAt(SortingLayer::DialogLayer, _sortingOrderChest);
+    Utility::ChangeLayerAndSortingOrderFoParticle(chest, SortingLayer::DialogLayer,
+                                                  overDialogs + kChestParticlesOverDialogs);
 
     BringPrizeTo(chest, *_dummyCenterTournament, -kBend)
         .WithEase(Ease::OutQuart)
@@ -129,6 +141,8 @@ void RewardDialog::SpillChest(const std::vector<TournamentRewardedData>& rewards
         const Ref<TournamentRewardIcon> icon = TournamentRewardIcon::Create(rewards[i], anchor);
         if (!icon) continue;
         AddReward(icon->GetNode(), rewards[i]._typeRewardedTournament == TypeRewardedTournament::Coin);
+        icon->GetNode().GetOrAdd<Canvas>().SortAt(SortingLayer::DialogLayer,
+                                                  _sortingOrderChest + static_cast<int>(i) + 1);
 
         const auto place = static_cast<float>(i);
         TweenScale(icon->GetNode(), kRewardScale, kChestSpillTime)
@@ -185,7 +199,8 @@ void RewardDialog::SpillSafe() {
     const std::vector<TipsRushChainInfo> content = TipsRush::GetSafeContent();
 
     for (std::size_t i = 0; i < content.size(); ++i) {
-        const TipsRushRewardIcon* icon = TipsRushRewardIcon::Create(content[i], AnchorAt(_dummyRewardsForTipsRush, i));
+        const Ref<TipsRushRewardIcon> icon =
+            TipsRushRewardIcon::Create(content[i], AnchorAt(_dummyRewardsForTipsRush, i));
         if (!icon) continue;
         AddReward(icon->GetNode(), content[i].Type == ChainType::COINS);
 
@@ -195,7 +210,13 @@ void RewardDialog::SpillSafe() {
         FlyToParent(icon->GetNode(), _prize->Position(), bend, kSafeSpillTime)
             .WithEase(Ease::OutCubic)
             .After(delay)
-            .OnComplete(*this, [this] { _canTake = --_countFlyReward == 0; });
+            .OnComplete(*this, [this, icon] {
+                Node& landed = icon->GetNode();
+                landed.SetParent(Menu()->InterfaceLayer());
+                landed.GetOrAdd<Canvas>().SortAt(SortingLayer::DialogLayer,
+                                                 GetCanvas().Order + kLandedSafeRewardOverDialog);
+                _canTake = --_countFlyReward == 0;
+            });
     }
     if (_rewardIcons.empty()) _canTake = true;
 }

@@ -61,6 +61,7 @@ private:
     Ref<Node> _prize;
     std::vector<Reward> _rewardIcons;
     int _countFlyReward = 0;
+    int _sortingOrderChest = 0;
     /// Every reward has landed, and the player hasn't taken them yet.
     bool _canTake = false;
     Ref<Dialog> _tournamentDialog;

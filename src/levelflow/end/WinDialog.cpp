@@ -105,7 +105,8 @@ void WinDialog::Bind(Bindings& bindings) {
 
 void WinDialog::OnFirstFrame() {
     _buttonContinue->OnClick(*this, [this] { OnContinue(); });
-    InitEventBlocks();
+    CheckNeedTipsRush();
+    CheckNeedBattlePass();
     InitText();
     InitBack();
     InitAdsBottom();
@@ -125,12 +126,15 @@ void WinDialog::OnDestroy() {
     if (_wasAccelerate) Time::SetScale(1);
 }
 
-void WinDialog::InitEventBlocks() {
+void WinDialog::CheckNeedTipsRush() {
     _needTipsRush = Menu()->GetTipsRush() && TipsRush::IsRunning();
-    _needBattlePass = Menu()->GetBattlePass() && BattlePass::IsRunning();
     _tipsRewardObj->SetActive(_needTipsRush);
-    _battlePassObj->SetActive(_needBattlePass);
     HangIn(*_tipsRewardObj, *_dummy_1);
+}
+
+void WinDialog::CheckNeedBattlePass() {
+    _needBattlePass = Menu()->GetBattlePass() && BattlePass::IsRunning();
+    _battlePassObj->SetActive(_needBattlePass);
     HangIn(*_battlePassObj, _needTipsRush ? *_dummy_2 : *_dummy_1);
 }
 
@@ -225,6 +229,7 @@ void WinDialog::StartSecondState() {
 
 void WinDialog::SettleSecondState() {
     _firstStage->SetActive(false);
+    _canAccelerate = false;
     _accelerateTweenDesc.Cancel();
     if (_wasAccelerate) {
         TweenValue(*this, Time::Scale(), 1, kTimeScaleRampTime, Time::SetScale).OnComplete(*this, [this] {
@@ -258,8 +263,10 @@ void WinDialog::ChangeStageName(int textId, float rise) {
     Utility::StartScaleAnimation(_labelStageName->GetNode(), kStageNameDip, kStageNameDipTime, {*this, atLowPoint});
 }
 
+/// The second stage's own clip can still be hurried; once it has played, the time scale only goes back to 1.
 void WinDialog::UpdateAccelerate() {
-    if (_wasAccelerate || _state == WinDialogState::Second || !Input::PointerWentDown()) return;
+    if (!_canAccelerate || !Input::PointerWentDown()) return;
+    _canAccelerate = false;
     _wasAccelerate = true;
     _accelerateTweenDesc = TweenValue(*this, 1, kHurriedTimeScale, kTimeScaleRampTime, Time::SetScale);
 }

@@ -25,7 +25,9 @@ private:
     void OnFrame() override;
     void OnDestroy() override;
 
-    void InitEventBlocks();
+    /// Each event's block shows while the event runs; the battle pass's takes the first slot when it is alone.
+    void CheckNeedTipsRush();
+    void CheckNeedBattlePass();
     void InitText();
     void InitBack();
     void InitGirl();
@@ -81,6 +83,7 @@ private:
     WinDialogState _state = WinDialogState::Start;
     int _rewardCount = 0;
     Tween _accelerateTweenDesc;
+    bool _canAccelerate = true;
     bool _wasAccelerate = false;
     bool _canClose = false;
     bool _needTipsRush = false;

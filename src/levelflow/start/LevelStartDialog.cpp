@@ -47,6 +47,14 @@ void LevelStartDialog::OnUpdate() {
     UpdateBoosterLabelPrice();
 }
 
+/// A booster chosen while its time ran stays chosen, and free, for this start: only the badges and the price change.
+/// The price follows too, as Play charges what the profile holds then.
+void LevelStartDialog::OnUnlimTimeExpired() {
+    if (_leaving) return;
+    UpdateBoosterLabelPrice();
+    UpdateLabelPrice();
+}
+
 void LevelStartDialog::StartMenu() {
     LevelBoard()->StartMenuMode({.hideGameHud = true});
 }
@@ -78,17 +86,23 @@ void LevelStartDialog::Bind(Bindings& bindings) {
 void LevelStartDialog::OnFirstFrame() {
     User& user = Profile();
     _availableStartCoeff = Economy().GetAvailableStartCoeffs(user.CurrentLevelId);
-    _labelHeader->SetText(LevelTitle(user.CurrentLevelId));
+    InitTextLabels();
     InitButtons();
     InitBet();
     InitCoeffButtons();
     UpdateBetVisual(user.StartLevelCoeff(), false);
-    OnUpdate();
-    user.UnlimTimeExpired.Add(*this, [this] { OnUpdate(); });
+    CheckNeedSelectBoosterOnStart();
+    user.UnlimTimeExpired.Add(*this, [this] { OnUnlimTimeExpired(); });
 
     CheckNeedShowTutorialDialog();
     InitAdsBottomIfNeed();
     _gameReminder->CheckNeedGameReminder();
+}
+
+void LevelStartDialog::InitTextLabels() {
+    _labelHeader->SetText(LevelTitle(Profile().CurrentLevelId));
+    UpdateLabelPrice();
+    UpdateBoosterLabelPrice();
 }
 
 void LevelStartDialog::OnShowCompleted() {

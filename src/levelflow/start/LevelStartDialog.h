@@ -49,6 +49,8 @@ private:
     void OnFrame() override;
     void OnDestroy() override;
 
+    void OnUnlimTimeExpired();
+    void InitTextLabels();
     void InitButtons();
     void CheckNeedShowTutorialDialog();
     void InitAdsBottomIfNeed();

@@ -26,7 +26,10 @@ constexpr std::string_view kTerritoryAfterCutScene = "territory_end_cut_scene_st
 
 float LongestClip(const std::vector<Ref<AdditionalBuildObject>>& pieces, std::string_view animName) {
     float longest = 0;
-    for (const auto& piece : pieces) longest = std::max(longest, piece->GetAnimLength(animName));
+    for (const auto& piece : pieces) {
+        if (!Utility::myassert(static_cast<bool>(piece))) continue;
+        longest = std::max(longest, piece->GetAnimLength(animName));
+    }
     return longest;
 }
 
@@ -104,7 +107,15 @@ bool BuildObject::IsNeedUnlockQuest() const {
 
 float BuildObject::GetAnimLength(std::string_view animName) const {
     const float own = Utility::GetAnimLength(_animator.Get(), fmt::format("{}_{}", GetNode().Name, animName));
-    return std::max(own, LongestClip(_additionalObjectsToBuild, animName));
+    return std::max(own, GetMaxAnimLengthForAllAdditionalObjects(animName));
+}
+
+float BuildObject::GetMaxAnimLengthForAllAdditionalObjects(std::string_view animName) const {
+    return LongestClip(_additionalObjectsToBuild, animName);
+}
+
+float BuildObject::GetMaxAnimLengthForAllObjectsToHideAfterBuild(std::string_view animName) const {
+    return LongestClip(_objectsToHideAfterBuild, animName);
 }
 
 // --- The build ---
@@ -114,7 +125,7 @@ void BuildObject::UnlockAnim() {
     Carousel()->SetEnable(false);
     if (BuildObjectManager::CheckNeedSaveLastBuildAndNewBuildObjects()) Profile().SetLasBuildingObject(BuildKey());
 
-    const float length = std::max(GetAnimLength("unhide"), LongestClip(_objectsToHideAfterBuild, "hide"));
+    const float length = std::max(GetAnimLength("unhide"), GetMaxAnimLengthForAllObjectsToHideAfterBuild("hide"));
     DelayedCall(*this, length, [this] {
         if (_textIdAfterBuild.empty() || Main().GetBuildTester().IsRuning()) return OnBuildComplete();
         Dialogs().StartTutorialDialogAfterBuild(_textIdAfterBuild, {*this, [this] { OnBuildComplete(); }});

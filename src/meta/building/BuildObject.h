@@ -49,6 +49,10 @@ public:
     [[nodiscard]] float GetAnimLength(std::string_view animName) const;
 
 private:
+    /// The longest clip "piece_animName" among the pieces that appear with it, or among those it replaces.
+    [[nodiscard]] float GetMaxAnimLengthForAllAdditionalObjects(std::string_view animName) const;
+    [[nodiscard]] float GetMaxAnimLengthForAllObjectsToHideAfterBuild(std::string_view animName) const;
+
     void Bind(Bindings& bindings) override;
     void OnCreate() override;
     void OnFirstFrame() override;

@@ -1,5 +1,7 @@
 #include "meta/carousel/BaseScreen.h"
 
+#include <algorithm>
+
 #include "core/Game.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/layout/Group.h"
@@ -24,12 +26,18 @@ void BaseScreen::SetScreenUnactive() {
     _root->SetActive(false);
 }
 
-void BaseScreen::ApplySafeArea() {
-    for (std::size_t i = 0; i < _safeAreaObjects.size(); ++i) {
-        Node& node = *_safeAreaObjects[i];
-        if (i == _initPositionElementsForSafeArea.size()) _initPositionElementsForSafeArea.push_back(node.Position().y);
-        node.SetGlobalY(_initPositionElementsForSafeArea[i] - Main().SafeAreaHudShift());
-    }
+void BaseScreen::ApplaySafeArea() {
+    for (const Ref<Node>& obj : _safeAreaObjects) SetSafeArea(*obj);
+}
+
+void BaseScreen::SetSafeArea(Node& obj) {
+    const auto found = std::ranges::find_if(_safeAreaObjects, [&obj](const Ref<Node>& node) { return node == &obj; });
+    if (found == _safeAreaObjects.end()) return;
+    _initPositionElementsForSafeArea.resize(_safeAreaObjects.size());
+    std::optional<float>& initY =
+        _initPositionElementsForSafeArea[static_cast<std::size_t>(found - _safeAreaObjects.begin())];
+    if (!initY) initY = obj.Position().y;
+    obj.SetGlobalY(*initY - Main().SafeAreaHudShift());
 }
 
 void BaseScreen::SetInteractive(bool interactive) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -22,7 +23,7 @@ public:
     void SetScreenActive();
     void SetScreenUnactive();
     /// Lowers the nodes listed in `safeAreaObjects` clear of a notch.
-    virtual void ApplySafeArea();
+    virtual void ApplaySafeArea();
     /// Only the first page shown hears this, once.
     virtual void ShowCompleted() {}
     /// The strip starts to move, and comes to rest.
@@ -37,6 +38,8 @@ protected:
     virtual void OnScreenActivated() {}
 
     [[nodiscard]] bool IsScreenActive() const { return m_screenActive; }
+    /// One of `safeAreaObjects`, from where it was first found.
+    void SetSafeArea(Node& obj);
     void SetInteractive(bool interactive);
 
 private:
@@ -44,8 +47,8 @@ private:
     Ref<Node> _root;
     Ref<Group> _canvasGroup;
     std::vector<Ref<Node>> _safeAreaObjects;
-    /// Their heights as they were first found.
-    std::vector<float> _initPositionElementsForSafeArea;
+    /// Their heights as they were first found, by their places in that list.
+    std::vector<std::optional<float>> _initPositionElementsForSafeArea;
     bool m_screenActive = true;
 };
 

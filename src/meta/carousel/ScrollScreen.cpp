@@ -64,7 +64,7 @@ BaseScreen* ScrollScreen::GetScreenByType(TypeScreen type) const {
 }
 
 void ScrollScreen::AplaySafeArea() {
-    for (const auto& screen : m_screens) screen->ApplySafeArea();
+    for (const auto& screen : m_screens) screen->ApplaySafeArea();
 }
 
 // --- Switching ---

@@ -63,6 +63,7 @@ void GeneratorCoinsDialog::Init(bool forTutorial) {
         _dialogRoot->SetLocalY(_waitingY);
         _dialogRoot->SetSizeY(_waitingHeight);
     } else if (forTutorial) {
+        // Take is then the only way out. A waiting generator has no Take, so it keeps its close button.
         _closeButton->GetNode().SetActive(false);
     }
     if (AdsBottom::IsOffered() && !_generatorCoins->WasShownAds()) CreateAdsBottom();

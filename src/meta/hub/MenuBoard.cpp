@@ -66,6 +66,7 @@ void MenuBoard::OnCreate() {
     // The page is as large as the screen, so these are also the buttons' places in the world while it is in view.
     _playButtonStartPos = _playSlide->LocalPosition();
     _buildButtonStartPos = _buildSlide->LocalPosition();
+    _gameReminder->KeepsStillUnderLevelStart = true;
 
     Profile().CoinsLabelOutdated.Add(*this, [this] { SetCoinsCountLabel(false); });
     Profile().StarsLabelOutdated.Add(*this, [this] { SetStarsCountLabel(false); });

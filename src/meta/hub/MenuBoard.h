@@ -175,6 +175,7 @@ private:
 
     void CreateLiveFeatures();
     void InitIcons(bool fromAwake);
+    void CheckNeedShowIconToHud(bool fromAwake);
     void InitOfferIcons(bool fromAwake);
     /// Each makes the icon from its template as the last of its place; null without the template.
     Node* AddIconInLeftHud(std::string_view templatePath);

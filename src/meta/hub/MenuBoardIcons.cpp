@@ -32,12 +32,16 @@ void MenuBoard::InitIcons(bool fromAwake) {
     InitTipsRushIcon();
     InitBattlePassIcon();
     InitOfferIcons(fromAwake);
-    ShowIfNeedGenerateCoinsIcon(false);
-    if (fromAwake) {
-        UpdateVisibleTipsRushIcon();
-        UpdateVisibleBattlePassIcon();
-    }
+    CheckNeedShowIconToHud(fromAwake);
     _framesToPlaceIcons = kFramesToPlaceIcons;
+}
+
+/// The generator's icon, which doesn't fade in; at creation also those of the events that run.
+void MenuBoard::CheckNeedShowIconToHud(bool fromAwake) {
+    ShowIfNeedGenerateCoinsIcon(false);
+    if (!fromAwake) return;
+    UpdateVisibleTipsRushIcon();
+    UpdateVisibleBattlePassIcon();
 }
 
 // --- The tournaments' buttons ---

@@ -89,7 +89,9 @@ void MenuBoard::CheckNeedPrompts() {
 }
 
 void MenuBoard::OpenDueDialog() {
-    if (_cutScenePlays || Scenes().FadeAlpha() > 0 || Dialogs().CountDialogs() > 0) return;
+    if (_cutScenePlays || Scenes().FadeAlpha() > 0 || Dialogs().IsHaveActiveDialog()) return;
+    // One tutorial runs at a time: a second would be refused after the HUD had left for it, and be lost.
+    if (_currentTutorialDialogInfo && Dialogs().GetDialogByType(DialogType::Tutorial)) return;
     if (const TutorialInfo* due = std::exchange(_currentTutorialDialogInfo, nullptr)) {
         Dialogs().StartTutorialDialog(*due);
         EnableGeneratorIcon(true);

@@ -21,9 +21,13 @@ float Slide(Node& node, float x, Ease ease, bool smoothly, float delay) {
 
 }  // namespace
 
-float Hide(Node& node, Direction direction, bool smoothly, float delay) {
+float GetHidedPositionByDirection(const Node& node, Direction direction) {
     const float distance = Screen::Size().x / 2 + node.Size().x;
-    return Slide(node, direction == Direction::Left ? -distance : distance, Ease::InBack, smoothly, delay);
+    return direction == Direction::Left ? -distance : distance;
+}
+
+float Hide(Node& node, Direction direction, bool smoothly, float delay) {
+    return Slide(node, GetHidedPositionByDirection(node, direction), Ease::InBack, smoothly, delay);
 }
 
 float Show(Node& node, bool smoothly, float delay) {

@@ -10,6 +10,8 @@ namespace SideSlide {
 
 enum class Direction { Left, Right };
 
+/// Its local x just beyond that edge of the screen.
+[[nodiscard]] float GetHidedPositionByDirection(const Node& node, Direction direction);
 /// To beyond that edge of the screen.
 float Hide(Node& node, Direction direction, bool smoothly, float delay = 0);
 /// Back to its parent's pivot.

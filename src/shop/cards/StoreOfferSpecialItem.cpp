@@ -35,7 +35,8 @@ void StoreOfferSpecialItem::Init(const StoreOfferInfo& info) {
 
 void StoreOfferSpecialItem::CreateBoosterIcon(std::string_view name, int count, Node& dummy) const {
     if (count <= 0) return;
-    if (Node* icon = CreateIconByName(name, dummy)) SetIconLabel(*icon, CountText(count));
+    Node* icon = CreateIconByName(name, dummy);
+    if (Text* label = icon ? GetTextLabelIcon(*icon) : nullptr) label->SetText(CountText(count));
 }
 
 void StoreOfferSpecialItem::CreateFreeStartIcon() const {
@@ -45,13 +46,14 @@ void StoreOfferSpecialItem::CreateFreeStartIcon() const {
     Node* icon = CreateIconByName("Free", *_dummyIconFreeStart);
     if (!icon) return;
     EnableUnlimIcon(*icon, count <= 0);
-    SetIconLabel(*icon, count > 0 ? CountText(count) : Utility::GetTime(seconds, 1, true));
+    if (Text* label = GetTextLabelIcon(*icon))
+        label->SetText(count > 0 ? CountText(count) : Utility::GetTime(seconds, 1, true));
 }
 
-void StoreOfferSpecialItem::SetIconLabel(Node& icon, std::string text) const {
+Text* StoreOfferSpecialItem::GetTextLabelIcon(Node& icon) const {
     const Node* child = icon.Find("CountLabel");
     Text* label = child ? child->Get<Text>() : nullptr;
-    if (Utility::myassert(label != nullptr, this)) label->SetText(std::move(text));
+    return Utility::myassert(label != nullptr, this) ? label : nullptr;
 }
 
 void StoreOfferSpecialItem::EnableUnlimIcon(Node& icon, bool enable) const {

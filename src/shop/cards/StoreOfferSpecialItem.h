@@ -17,7 +17,8 @@ protected:
 
 private:
     void CreateFreeStartIcon() const;
-    void SetIconLabel(Node& icon, std::string text) const;
+    /// The icon's count; null, after an assertion, when it has none.
+    Text* GetTextLabelIcon(Node& icon) const;
     void EnableUnlimIcon(Node& icon, bool enable) const;
 
     Ref<Node> _dummyIconMagnet;

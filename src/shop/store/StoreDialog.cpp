@@ -80,7 +80,7 @@ void StoreDialog::CreatePages() {
     }
     Node& button = _nextPageButton->GetNode();
     button.Parent()->SetSiblingIndex(_contentFirstPage->ChildCount());
-    SideSlide::Hide(button, Direction::Right, false);
+    HideNextPageButton(Direction::Right, false);
 }
 
 void StoreDialog::AddCard(const StoreOfferInfo& info, Node& content, Cards& page) {
@@ -107,19 +107,26 @@ void StoreDialog::ApplySafeArea() {
     }
 }
 
+float StoreDialog::HideNextPageButton(Direction direction, bool smoothly, float delay) const {
+    return SideSlide::Hide(_nextPageButton->GetNode(), direction, smoothly, delay);
+}
+
+float StoreDialog::ShowNextPageButton(bool smoothly, float delay) const {
+    return SideSlide::Show(_nextPageButton->GetNode(), smoothly, delay);
+}
+
 void StoreDialog::ChangePage(int numberPage) {
-    Node& button = _nextPageButton->GetNode();
     const float buttonDelay = static_cast<float>(_offersFirsPage.size()) * kCardDelay;
     if (numberPage == 1) {
         BringToFront(_pageFirst, ShowCards(_offersFirsPage, 0));
         HideCards(_offersSecondPage, Direction::Right);
-        SideSlide::Show(button, true, buttonDelay);
+        ShowNextPageButton(true, buttonDelay);
         _nextPageButton->SetInteractive(true);
     } else if (numberPage == 2) {
         const float firstPageGone = HideCards(_offersFirsPage, Direction::Left);
         ShowCards(_offersSecondPage, firstPageGone);
         BringToFront(_pageSecond, firstPageGone);
-        SideSlide::Hide(button, Direction::Left, true, buttonDelay);
+        HideNextPageButton(Direction::Left, true, buttonDelay);
         _nextPageButton->SetInteractive(false);
     }
 }

@@ -30,6 +30,9 @@ private:
     /// A running level shows the boosters that came with a pack.
     void OnEntryTaken();
     void ApplySafeArea();
+    /// The next-page button slides as a card does. Both give the time at which the slide ends.
+    float HideNextPageButton(SideSlide::Direction direction, bool smoothly, float delay = 0) const;
+    float ShowNextPageButton(bool smoothly, float delay = 0) const;
     /// The page in front is the one that takes the drags.
     void BringToFront(const Ref<Node>& page, float delay);
 

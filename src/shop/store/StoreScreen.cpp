@@ -24,8 +24,8 @@ void StoreScreen::OnScreenActivated() {
     m_scrollRect->SetVerticalPosition(1);
 }
 
-void StoreScreen::ApplySafeArea() {
-    ListScreen::ApplySafeArea();
+void StoreScreen::ApplaySafeArea() {
+    ListScreen::ApplaySafeArea();
     m_scrollRect->GetNode().SetSizeDelta(_initListSize - Vec2(0, Main().SafeAreaHudShift() / 2));
 }
 

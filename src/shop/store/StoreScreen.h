@@ -11,7 +11,7 @@ class StoreScreen final : public ListScreen {
 public:
     StoreScreen() : ListScreen(TypeScreen::STORE) {}
 
-    void ApplySafeArea() override;
+    void ApplaySafeArea() override;
 
 private:
     void Bind(Bindings& bindings) override;
