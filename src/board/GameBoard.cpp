@@ -88,7 +88,7 @@ void GameBoard::StartBoard(float delay) {
     BoardWillBeEnable = false;
     _undoEnabled = true;
     _onBoardCompleted = false;
-    _deck->SetStateJoker(user.CurrentLevelId >= kFirstLevelWithJoker);
+    _deck->SetStateJoker(true);
     _deck->ResetJokerPos();
     SetStateOptions(true);
     CreateComboController();
