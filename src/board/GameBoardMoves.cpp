@@ -26,10 +26,6 @@ constexpr int kRightCardSounds = 4;
 /// A spent locker stays this long, for its particles to die down.
 constexpr float kLockerAfterlife = 5;
 
-/// An added card grows out of its small picture on the adding card.
-constexpr float kSmallCardScale = 0.55f;
-constexpr float kSmallCardGrowTime = 0.35f;
-
 constexpr float kHintSwell = 0.05f;
 constexpr float kHintSwellTime = 0.2f;
 
@@ -259,8 +255,6 @@ void GameBoard::AddCardFromAddingCard(Vec2 createPosition, int renderOrder) {
     auto* card = Instantiate<Card>(_cardTemplate, _deck->GetNode());
     if (!Utility::myassert(card != nullptr, this)) return;
     card->GetNode().SetPosition(createPosition);
-    card->GetNode().SetScale(kSmallCardScale);
-    TweenScale(card->GetNode(), 1, kSmallCardGrowTime).WithEase(Ease::OutQuad);
     card->SetRenderOrder(renderOrder);
     _deck->AddCardFromAddingCard(*card);
 }

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "board/BoardTest.h"
 #include "drive/BoardState.h"
 #include "platform/scene/Node.h"
@@ -45,6 +47,25 @@ TEST_F(BoardTest, AWinPaysTheStakeTheRunsAndTheLeftoverCardsOnce) {
     EXPECT_EQ(Profile().Stars(), 1);
     EXPECT_EQ(Profile().CurrentLevelId, kLevel + 1);
     EXPECT_TRUE(WaitForDialog(DialogType::Win));
+}
+
+TEST_F(BoardTest, EachLeftoverCardsCoinsShowAtOneHeightAboveThePile) {
+    Play({.cards = {{"6_clubs"}}, .forced = "5_hearts", .deckCount = 4});
+    TapCard("6_clubs", 0);
+
+    // How far above its card each stands in the frame it appears, before it rises.
+    std::map<const Node*, float> heights;
+    ASSERT_TRUE(WaitUntil([&heights] {
+        for (const Node* piece : Piles().GetNode().Children()) {
+            if (piece->Name != "CoinsReward" || heights.contains(piece)) continue;
+            for (const Ref<Card>& card : Piles().ClosedCards()) {
+                const Vec2 offset = piece->LocalPosition() - card->GetNode().LocalPosition();
+                if (offset.x == 0) heights[piece] = offset.y;
+            }
+        }
+        return heights.size() == 3;
+    }));
+    for (const auto& [popup, height] : heights) EXPECT_FLOAT_EQ(height, 300);
 }
 
 TEST_F(BoardTest, AtAWinTheUndoButtonSinksOutOfSightAndStaysOn) {

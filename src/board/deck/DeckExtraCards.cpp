@@ -25,9 +25,8 @@ constexpr float kSacrificeTime = 0.5f;
 constexpr float kFirstConversionGap = 0.2f;
 constexpr float kConversionGapStep = 0.02f;
 constexpr float kMinConversionGap = 0.1f;
+/// How far above its card a leftover card's coins show.
 constexpr float kPopupHeight = 300;
-constexpr float kPopupLineHeight = 76;
-constexpr int kPopupLines = 4;
 
 /// The top card's; each card further down is worth as much more.
 int LeftoverCardReward() {
@@ -77,7 +76,10 @@ void Deck::AddCardFromCombo(Card& comboCard, int prizeId, int cardId) {
     const BezierPath path = Utility::BuildFlyCurve(node.LocalPosition(), hover, 90, -0.2f, 4);
     FlyToPile(comboCard, path, place * 0.3f).OnComplete(*this, [this, card = Ref(comboCard)] {
         const Tween drop = TweenMoveLocalY(card->GetNode(), 0, 0.2f).After(0.1f).WithEase(Ease::InBack);
-        drop.OnComplete(*this, [this, card] { OnCardArrived(*card); });
+        drop.OnComplete(*this, [this, card] {
+            OnCardArrived(*card);
+            Active = true;
+        });
     });
 }
 
@@ -183,15 +185,13 @@ void Deck::ConvertToCoins(Card& card, int placeFromTop) {
     GameBoard::PlaySoundCoins();
     card.Anim().SetTrigger(card.IsJoker() ? "convert_to_coins_joker" : "convert_to_coins");
 
-    // Several popups are up at once, close together, so each takes the next line.
-    const float height = kPopupHeight + kPopupLineHeight * static_cast<float>(placeFromTop % kPopupLines);
     const CoinsPopupMotion motion{.layer = card.GetSortingLayerName(),
                                   .delay = 0.3f,
                                   .rise = 70,
                                   .riseTime = 0.5f,
                                   .fadeTime = 0.15f,
                                   .fadeOutAt = 0.3f};
-    ShowCoinsPopup(_coinsRewardForCardTemplate, GetNode(), card.GetNode().LocalPosition() + Vec2(0, height),
+    ShowCoinsPopup(_coinsRewardForCardTemplate, GetNode(), card.GetNode().LocalPosition() + Vec2(0, kPopupHeight),
                    (placeFromTop + 1) * LeftoverCardReward(), motion);
 }
 
