@@ -91,11 +91,10 @@ void GameBoard::StartMagnetAction() {
 }
 
 void GameBoard::EndMagnetAction() {
+    // While the magnet still acts, so that the others wait in the queue for it.
+    CheckNeedBoosterOnStart(true);
     _magnet->Destroy();
-    if (IsInPlay()) CheckNeedBoosterOnStart(true);
     ActionMagnet = false;
-    if (!IsInPlay()) return;
-
     SceneBoard()->SetLayersBlocked(false);
     CheckNeedShowOtherBoosters();
     if (!StartTutorialByName("magnet_on_board")) TryCreateTutorial();
