@@ -176,6 +176,12 @@ TEST_F(MarkersTest, ARopeComesUpOnlyOnceItsCardsHaveLandedAndHangsStillWhileTheB
     EXPECT_EQ(shown(), 1);
 }
 
+TEST_F(MarkersTest, ARopeIsDrawnFifteenWide) {
+    Deal("rope");
+    const Line& line = *CardOfKind(CardTypes::Rope).GetCardMarker()->RopeObj()->Get<Line>();
+    EXPECT_EQ(line.Width, 15);
+}
+
 TEST_F(MarkersTest, ARopeCardWithoutAPartnerPlaysAsAPlainOne) {
     DealRow({"random_card_rope_3", "9_clubs"});
     Card& card = CardOfKind(CardTypes::Rope);
