@@ -2,7 +2,10 @@
 
 #include "board/BoardTest.h"
 #include "drive/BoardState.h"
+#include "platform/base/Json.h"
 #include "platform/scene/Node.h"
+#include "tutorial/TutorialDialog.h"
+#include "tutorial/TutorialDialogEditorInfo.h"
 
 namespace lake {
 namespace {
@@ -87,6 +90,45 @@ TEST_F(BoardTest, ALastCardThatLeavesWithoutAMoveWinsToo) {
     Play({.cards = {{"6_clubs"}}});
     Board().DiscardCard(CardNamed("6_clubs"));
     EXPECT_TRUE(IsWon());
+}
+
+TEST_F(BoardTest, TheIdleHintSwellsEachPlayableCardTwiceInStraightStrokes) {
+    Player = ProfileAtLevel(2);
+    Play({.cards = {{"6_clubs", 300}, {"9_clubs", 800}}, .forced = "5_hearts"});
+    const Card& hinted = CardNamed("6_clubs");
+    ASSERT_TRUE(WaitUntil([&hinted] { return hinted.GetNode().Scale().x > 1; }, 5));
+    std::vector<float> sizes{hinted.GetNode().Scale().x};
+    for (int frame = 0; hinted.FocusTween && frame < Driver::kFramesPerSecond; ++frame) {
+        Game().RunFrame();
+        sizes.push_back(hinted.GetNode().Scale().x);
+    }
+    EXPECT_FALSE(hinted.FocusTween);
+    EXPECT_EQ(sizes.back(), 1);
+    EXPECT_NEAR(*std::ranges::max_element(sizes), 1.05, 1e-4);
+    // By the same step each frame, except where it turns.
+    const float step = 0.05f * static_cast<float>(Driver::kFrameTime) / 0.2f;
+    int evenSteps = 0;
+    for (std::size_t i = 1; i < sizes.size(); ++i)
+        evenSteps += std::abs(std::abs(sizes[i] - sizes[i - 1]) - step) < 1e-4;
+    EXPECT_GE(evenSteps, std::ssize(sizes) - 5);
+    EXPECT_EQ(CardNamed("9_clubs").GetNode().Scale().x, 1) << "it doesn't play";
+}
+
+TEST_F(BoardTest, ACardThatATutorialPointsAtIsLetGoBeforeItFlies) {
+    Play({.cards = {{"6_clubs", 300}, {"9_clubs", 800}}, .forced = "5_hearts"});
+    const auto catalogue = ParseJson(R"({"tutorials": [{"name": "own", "nameBoard": "GameBoard",
+        "needUnlockLayersAfterClosed": true, "steps": [{"needSkipByClick": false, "objectForInteraction": "6_clubs"}]}]})");
+    Dialogs().StartTutorialDialog(TutorialDialogEditorInfo(catalogue.root).TutorialInfos().front());
+    const Node& card = CardNamed("6_clubs").GetNode();
+    // The tutorial's pulse swells it; the flight starts from its own size all the same.
+    ASSERT_TRUE(WaitUntil([&card] {
+        return TutorialDialog::Playing() && TutorialDialog::Playing()->IsStepCompleted() && card.Scale().x > 1.07f;
+    }));
+    Game().Tap(TapPointOf(CardNamed("6_clubs")));
+    EXPECT_LT(card.Scale().x, 1.04f);
+    Wait(1);
+    EXPECT_EQ(OpenName(), "6_clubs");
+    EXPECT_TRUE(WaitForNoDialog());
 }
 
 TEST_F(BoardTest, OnceTheSweepHasBegunNothingTakesATap) {
