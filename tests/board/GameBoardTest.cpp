@@ -161,6 +161,23 @@ TEST_F(BoardTest, ThePressThatClosesTheOptionsPlaysNothing) {
     EXPECT_EQ(OpenName(), "6_clubs");
 }
 
+TEST_F(BoardTest, APressBesideOrBelowTheOpenOptionsClosesThemButNotOneAboveThem) {
+    Play({.cards = {{"6_clubs"}}});
+    const Node& panel = *Board().GetNode().FindDescendant("Settings");
+    for (const auto& [offset, closes] :
+         {std::pair{Vec2(0, 30), false}, {Vec2(-120, -100), true}, {Vec2(0, -700), true}}) {
+        SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.y);
+        Tap("ButtonOptions");
+        Wait(0.6);
+        ASSERT_TRUE(CanTap("ButtonExit"));
+        Game().Tap(panel.Position() + offset);
+        Wait(0.6);
+        EXPECT_EQ(CanTap("ButtonExit"), !closes);
+        if (!closes) Tap("ButtonOptions");
+        Wait(0.6);
+    }
+}
+
 TEST_F(BoardTest, ATallBoardStartsAtItsFootFollowsTheMovesAndGoesBackOnUndo) {
     Play({.cards = {{"random_card", 540, -100}, {"7_clubs", 540, 1100}, {"6_clubs", 540, 1500}}, .forced = "5_hearts"});
     const Card& top = CardNamed("random_card");
