@@ -63,7 +63,7 @@ void Deck::AddCardFromCombo(Card& comboCard, int prizeId, int cardId) {
     ++_countAddedCardsFromComboBar;
     const bool isJoker = IsJokerPrize(prizeId);
     MakePileCard(comboCard, isJoker ? std::string(kJokerName) : _faces.Take(), isJoker);
-    const int index = GetIndexForComboPrize();
+    const int index = IndexInPile(GetCardForComboPrize());
     InsertArrivingCard(comboCard, index);
     RecalcRenderOrder();
 
@@ -90,16 +90,21 @@ Card* Deck::GetLastDeckCard(bool skipFly) const {
     return nullptr;
 }
 
-int Deck::GetIndexForComboPrize() const {
+Card* Deck::GetCardForComboPrize() const {
+    if (_deckCards.empty()) return nullptr;
     // Under two to five cards, so that it comes up soon.
-    return std::max(CardsCount() - Random::Shared().Range(2, 6), 0);
+    return _deckCards.at(std::max(CardsCount() - Random::Shared().Range(2, 6), 0)).Get();
+}
+
+int Deck::IndexInPile(const Card* card) const {
+    if (!card) return 0;
+    return static_cast<int>(std::ranges::find(_deckCards, card, &Ref<Card>::Get) - _deckCards.begin());
 }
 
 void Deck::AddCardFromAddingCard(Card& adding) {
     MakePileCard(adding, _faces.Take(), false);
     const Card* below = GetLastDeckCard(true);
-    const int index =
-        below ? static_cast<int>(std::ranges::find(_deckCards, below, &Ref<Card>::Get) - _deckCards.begin()) + 1 : 0;
+    const int index = below ? IndexInPile(below) + 1 : 0;
     const Vec2 target = below ? below->GetNode().LocalPosition() : GetPositionCardInDeckByIndex(CardsCount() - 1);
     InsertArrivingCard(adding, index);
 
