@@ -96,6 +96,8 @@ void GameBoard::EndMagnetAction() {
     _magnet->Destroy();
     ActionMagnet = false;
     SceneBoard()->SetLayersBlocked(false);
+    // Its cards may have won the level; nothing more is shown over a level that has ended.
+    if (!IsInPlay()) return;
     CheckNeedShowOtherBoosters();
     if (!StartTutorialByName("magnet_on_board")) TryCreateTutorial();
 }

@@ -53,10 +53,12 @@ TEST_F(BoostersTest, AShieldThatIsNotQueuedShowsWhenTheMagnetEnds) {
 TEST_F(BoostersTest, AMagnetThatClearsTheBoardSpendsTheOthersInThatLevel) {
     StartWithLevel({.cards = {{"5_hearts", 200}, {"6_hearts", 540}, {"7_hearts", 880}}});
     ChooseAll();
+    Profile().ClearFlag("tutorial_magnet_on_board");
     Menu()->StartGameMode(false);
     ASSERT_TRUE(WaitUntil([] { return Board().ActionMagnet; }));
     ASSERT_TRUE(WaitUntil([] { return !Board().ActionMagnet; }));
     EXPECT_FALSE(Board().NeedRocketOnStart || Board().NeedShieldOnStart);
+    EXPECT_EQ(Dialogs().GetDialogByType(DialogType::Tutorial), nullptr) << "over a won level";
     // The rocket found no card to lie on.
     EXPECT_THAT(TakeProblems().asserts,
                 testing::ElementsAre(testing::HasSubstr("Can't find card for rocket booster!")));
