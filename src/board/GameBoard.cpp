@@ -1,6 +1,7 @@
 #include "board/GameBoard.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "board/combo/ComboView.h"
 #include "board/deck/Deck.h"
@@ -88,7 +89,7 @@ void GameBoard::StartBoard(float delay) {
     BoardWillBeEnable = false;
     _undoEnabled = true;
     _onBoardCompleted = false;
-    _deck->SetStateJoker(user.CurrentLevelId >= kFirstLevelWithJoker);
+    _deck->SetStateJoker(true);
     _deck->ResetJokerPos();
     SetStateOptions(true);
     CreateComboController();
@@ -140,6 +141,9 @@ void GameBoard::ClearBoard() {
     _activeCardsWithRope.clear();
     ClearBoosters();
     _deck->ClearDeck();
+    for (const Ref<Node>& piece : std::exchange(_objectsForDestroyAfterClerBoard, {})) {
+        if (piece) piece->DestroyImmediately();
+    }
     CancelTweens(*_cardLayer);
     for (Node* piece : _cardLayer->Children()) piece->DestroyImmediately();
     _undoController = {};
@@ -150,6 +154,14 @@ void GameBoard::ClearBoard() {
     _winAwaitsDialog = false;
     _runningUndoSteps = 0;
     _undoBlocksTaps = false;
+}
+
+void GameBoard::AddObjectsForDestroyAfterClearBoard(Node& obj) {
+    if (!Utility::Contains(_objectsForDestroyAfterClerBoard, &obj)) _objectsForDestroyAfterClerBoard.emplace_back(obj);
+}
+
+void GameBoard::RemoveObjectsForDestroyAfterClearBoard(const Node& obj) {
+    std::erase(_objectsForDestroyAfterClerBoard, &obj);
 }
 
 bool GameBoard::IsInPlay() const {

@@ -110,6 +110,9 @@ public:
     void StartBoard(float delay);
     void RestartBoard(bool fromCheat, float delay);
     void ClearBoard();
+    /// For a piece that may not lie on the card layer by then: clearing the board destroys it too.
+    void AddObjectsForDestroyAfterClearBoard(Node& obj);
+    void RemoveObjectsForDestroyAfterClearBoard(const Node& obj);
 
     [[nodiscard]] GameBoardState GetGameBoardState() const { return _boardState; }
     void SetGameBoardState(GameBoardState state) { _boardState = state; }
@@ -360,6 +363,7 @@ private:
     Ref<BattlePassBox> _battlePassBox;
     Ref<Group> _interfaceLayerCG;
     std::unique_ptr<Object> _level = std::make_unique<Object>();
+    std::vector<Ref<Node>> _objectsForDestroyAfterClerBoard;
     GameBoardState _boardState = GameBoardState::StartFlyCards;
     LevelReward _levelReward;
     /// Fixed steps since the level began, while they matter.

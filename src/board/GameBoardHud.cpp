@@ -203,7 +203,11 @@ void GameBoard::UpdateClickFarFromOptions() {
 bool GameBoard::CheckClickOnSettingsBackground() const {
     const Node& cheat = _buttonCheat->GetNode();
     if (cheat.IsActive() && Utility::CheckClickMouseOnObject(cheat)) return true;
-    return _settingsBackground->GetNode().Contains(Input::PointerPosition());
+    // The panel hangs from its top; a press in the strip above it, up to the screen's edge, counts as on it.
+    const Node& panel = _settingsBackground->GetNode();
+    const Vec2 offset = glm::abs(Input::PointerPosition() - panel.Position());
+    const Vec2 size = panel.WorldSize();
+    return offset.x < size.x / 2 && offset.y < size.y;
 }
 
 void GameBoard::OnExitClick() {

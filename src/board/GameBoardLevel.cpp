@@ -34,22 +34,25 @@ std::optional<LevelFile> LoadLevelFile(int levelId, const GameBoard& board) {
     return level;
 }
 
-/// Takes out of `loose` its first piece and all that touch that, directly or through others.
-GameBoard::Column TakeColumn(std::vector<BoxCollider*>& loose) {
-    std::vector<BoxCollider*> members{loose.front()};
-    loose.erase(loose.begin());
-    GameBoard::Column column;
+/// Drawing order: the lower piece first.
+int SortByIdx(const Node& cardObj1, const Node& cardObj2) {
+    return cardObj1.SiblingIndex() - cardObj2.SiblingIndex();
+}
+
+/// Moves out of `loose` into `column` every piece that touches `piece`, directly or through others.
+void AddNewCardsToColumn(const BoxCollider& piece, GameBoard::Column& column, std::vector<BoxCollider*>& loose) {
+    std::vector<const BoxCollider*> members{&piece};
     while (!members.empty()) {
         const BoxCollider* member = members.back();
         members.pop_back();
-        column.emplace_back(member->GetNode());
         const auto touching =
             std::ranges::stable_partition(loose, [&](const BoxCollider* other) { return !member->Touches(*other); });
-        members.insert(members.end(), touching.begin(), touching.end());
+        for (BoxCollider* other : touching) {
+            column.emplace_back(other->GetNode());
+            members.push_back(other);
+        }
         loose.erase(touching.begin(), touching.end());
     }
-    std::ranges::sort(column, {}, [](const Ref<Node>& piece) { return piece->SiblingIndex(); });
-    return column;
 }
 
 }  // namespace
@@ -132,7 +135,15 @@ void GameBoard::BuildCardColumns() {
     for (const Ref<Card>& card : _allCards) loose.push_back(&card->Collider());
     for (const Ref<CardLocker>& locker : _allLockers) loose.push_back(&locker->Collider());
     m_cardsByColumns.clear();
-    while (!loose.empty()) m_cardsByColumns.push_back(TakeColumn(loose));
+    while (!loose.empty()) {
+        const BoxCollider& first = *loose.front();
+        loose.erase(loose.begin());
+        Column column{Ref(first.GetNode())};
+        AddNewCardsToColumn(first, column, loose);
+        std::ranges::sort(column,
+                          [](const Ref<Node>& lower, const Ref<Node>& upper) { return SortByIdx(*lower, *upper) < 0; });
+        m_cardsByColumns.push_back(std::move(column));
+    }
 }
 
 GameBoard::Column GameBoard::GetCardColumn(const Card& card) const {

@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -26,12 +26,9 @@ constexpr int kRightCardSounds = 4;
 /// A spent locker stays this long, for its particles to die down.
 constexpr float kLockerAfterlife = 5;
 
-/// An added card grows out of its small picture on the adding card.
-constexpr float kSmallCardScale = 0.55f;
-constexpr float kSmallCardGrowTime = 0.35f;
-
-constexpr float kHintSwell = 0.05f;
+constexpr float kHintSwell = 1.05f;
 constexpr float kHintSwellTime = 0.2f;
+constexpr int kHintPulses = 2;
 
 /// A played card is tossed up and toward the middle of the screen, and falls onto the pile from there.
 BezierPath PathToOpenPile(Vec2 from, Vec2 to) {
@@ -40,13 +37,17 @@ BezierPath PathToOpenPile(Vec2 from, Vec2 to) {
     return {from, peak, peak, to};
 }
 
-/// Two pulses.
+/// Pulses out from the size it has and back, in straight strokes.
 void FocusAvailableMove(Card& card) {
     if (card.ForTutorial || card.EnabledLockCard()) return;
-    card.FocusTween = TweenValue(card.GetNode(), 0, 2, 4 * kHintSwellTime, [hinted = Ref(card)](float pulses) {
-        const float swell = std::abs(std::sin(pulses * std::numbers::pi_v<float>));
-        hinted->GetNode().SetScale(hinted->StartScale * (1 + kHintSwell * swell));
-    });
+    const float size = card.GetNode().Scale().x;
+    constexpr auto kStrokes = static_cast<float>(2 * kHintPulses);
+    card.FocusTween =
+        TweenValue(card.GetNode(), 0, kStrokes, kStrokes * kHintSwellTime, [hinted = Ref(card), size](float strokes) {
+            const float swell = 1 - std::abs(std::fmod(strokes, 2.f) - 1);
+            hinted->GetNode().SetScale(size * std::lerp(1.f, kHintSwell, swell));
+        });
+    card.FocusTween.OnComplete(card, [hinted = Ref(card)] { hinted->FocusTween = {}; });
 }
 
 }  // namespace
@@ -80,6 +81,8 @@ Node* GameBoard::GetClickedNearestObj() {
 bool GameBoard::ClickOnCard(Card& card) {
     if (!Utility::Contains(_allCards, &card)) return false;
     if (card.ForMagnet || card.IgnoreLeftTime > 0 || card.EnabledLockCard()) return false;
+    // The tutorial moves on before the card does, so that what the card sets off meets the next step.
+    if (card.ForTutorial) TutorialDialog::ReportTapOn(card.GetNode());
 
     if (card.Type == CardTypes::Adding) {
         const CardMarker* marker = card.GetCardMarker();
@@ -90,7 +93,6 @@ bool GameBoard::ClickOnCard(Card& card) {
         card.ClickOnNotUpperCard();
     } else if (IsCardAvailable(card, {.needSkipOnOpen = true})) {
         card.MakeClickOnCard();
-        TutorialDialog::ReportTapOn(card.GetNode());
     }
     return true;
 }
@@ -259,8 +261,6 @@ void GameBoard::AddCardFromAddingCard(Vec2 createPosition, int renderOrder) {
     auto* card = Instantiate<Card>(_cardTemplate, _deck->GetNode());
     if (!Utility::myassert(card != nullptr, this)) return;
     card->GetNode().SetPosition(createPosition);
-    card->GetNode().SetScale(kSmallCardScale);
-    TweenScale(card->GetNode(), 1, kSmallCardGrowTime).WithEase(Ease::OutQuad);
     card->SetRenderOrder(renderOrder);
     _deck->AddCardFromAddingCard(*card);
 }
@@ -282,8 +282,10 @@ void GameBoard::StopFocusAllCards() {
     _timeToFocusAvailableMove = kIdleHintTime;
     for (const Ref<Card>& card : _allCards) {
         if (!card->FocusTween) continue;
-        card->FocusTween.Cancel();
-        TweenScale(card->GetNode(), card->StartScale, kHintSwellTime);
+        std::exchange(card->FocusTween, {}).Cancel();
+        // Its own size, which is larger for some kinds of card.
+        if (card->GetNode().Scale().x != card->StartScale)
+            TweenScale(card->GetNode(), card->StartScale, kHintSwellTime);
     }
 }
 

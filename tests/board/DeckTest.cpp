@@ -80,6 +80,34 @@ TEST_F(BoardTest, TheJokerIsNotOfferedOnTheFirstTwoLevels) {
     EXPECT_FALSE(Piles().GetJokerButton().IsActive());
 }
 
+TEST_F(BoardTest, AJokerSetsOutBesideThePileAndComesToRestOnTheOpenCard) {
+    Play({.cards = {{"6_clubs"}}, .forced = "2_hearts"});
+    Tap("ButtonBoosterJoker");
+    const Node& joker = Piles().OpenedDeckCard()->GetNode();
+    EXPECT_EQ(joker.Parent(), Piles().GetNode().Parent());
+    Wait(1);
+    const Node& openPile = *Board().GetNode().FindDescendant("OpenPile");
+    EXPECT_EQ(joker.Parent(), &openPile);
+    EXPECT_EQ(joker.Position(), openPile.Position());
+}
+
+TEST_F(BoardTest, TheStartShowsTheJokerFromTheThirdLevelAndLeavesItAsItWasBefore) {
+    struct Case {
+        int level;
+        bool shownBefore;
+        bool shown;
+    };
+    for (const auto& [level, shownBefore, shown] : {Case{2, false, false}, {2, true, true}, {3, false, true}}) {
+        SCOPED_TRACE(testing::Message() << "level " << level << (shownBefore ? ", shown" : ", hidden") << " before");
+        Stop();
+        Player = ProfileAtLevel(level);
+        StartWithLevel({.cards = {{"6_clubs"}}});
+        Piles().GetJokerButton().SetActive(shownBefore);
+        EnterLevel();
+        EXPECT_EQ(Piles().GetJokerButton().IsActive(), shown);
+    }
+}
+
 TEST_F(BoardTest, NoJokerSlipsBetweenTheMagnetsCards) {
     StartWithLevel({.cards = {{"2_clubs", 200}, {"3_clubs", 400}, {"4_clubs", 600}, {"5_clubs", 800}}});
     Board().NeedMagnetOnStart = true;

@@ -1,6 +1,11 @@
+#include <map>
+
 #include "board/BoardTest.h"
 #include "drive/BoardState.h"
+#include "platform/base/Json.h"
 #include "platform/scene/Node.h"
+#include "tutorial/TutorialDialog.h"
+#include "tutorial/TutorialDialogEditorInfo.h"
 
 namespace lake {
 namespace {
@@ -47,6 +52,25 @@ TEST_F(BoardTest, AWinPaysTheStakeTheRunsAndTheLeftoverCardsOnce) {
     EXPECT_TRUE(WaitForDialog(DialogType::Win));
 }
 
+TEST_F(BoardTest, EachLeftoverCardsCoinsShowAtOneHeightAboveThePile) {
+    Play({.cards = {{"6_clubs"}}, .forced = "5_hearts", .deckCount = 4});
+    TapCard("6_clubs", 0);
+
+    // How far above its card each stands in the frame it appears, before it rises.
+    std::map<const Node*, float> heights;
+    ASSERT_TRUE(WaitUntil([&heights] {
+        for (const Node* piece : Piles().GetNode().Children()) {
+            if (piece->Name != "CoinsReward" || heights.contains(piece)) continue;
+            for (const Ref<Card>& card : Piles().ClosedCards()) {
+                const Vec2 offset = piece->LocalPosition() - card->GetNode().LocalPosition();
+                if (offset.x == 0) heights[piece] = offset.y;
+            }
+        }
+        return heights.size() == 3;
+    }));
+    for (const auto& [popup, height] : heights) EXPECT_FLOAT_EQ(height, 300);
+}
+
 TEST_F(BoardTest, AtAWinTheUndoButtonSinksOutOfSightAndStaysOn) {
     Play({.cards = {{"6_clubs", 200}, {"7_clubs", 800}}, .forced = "5_hearts"});
     Node& undo = *Board().GetNode().FindDescendant("ButtonUndo");
@@ -66,6 +90,45 @@ TEST_F(BoardTest, ALastCardThatLeavesWithoutAMoveWinsToo) {
     Play({.cards = {{"6_clubs"}}});
     Board().DiscardCard(CardNamed("6_clubs"));
     EXPECT_TRUE(IsWon());
+}
+
+TEST_F(BoardTest, TheIdleHintSwellsEachPlayableCardTwiceInStraightStrokes) {
+    Player = ProfileAtLevel(2);
+    Play({.cards = {{"6_clubs", 300}, {"9_clubs", 800}}, .forced = "5_hearts"});
+    const Card& hinted = CardNamed("6_clubs");
+    ASSERT_TRUE(WaitUntil([&hinted] { return hinted.GetNode().Scale().x > 1; }, 5));
+    std::vector<float> sizes{hinted.GetNode().Scale().x};
+    for (int frame = 0; hinted.FocusTween && frame < Driver::kFramesPerSecond; ++frame) {
+        Game().RunFrame();
+        sizes.push_back(hinted.GetNode().Scale().x);
+    }
+    EXPECT_FALSE(hinted.FocusTween);
+    EXPECT_EQ(sizes.back(), 1);
+    EXPECT_NEAR(*std::ranges::max_element(sizes), 1.05, 1e-4);
+    // By the same step each frame, except where it turns.
+    const float step = 0.05f * static_cast<float>(Driver::kFrameTime) / 0.2f;
+    int evenSteps = 0;
+    for (std::size_t i = 1; i < sizes.size(); ++i)
+        evenSteps += std::abs(std::abs(sizes[i] - sizes[i - 1]) - step) < 1e-4;
+    EXPECT_GE(evenSteps, std::ssize(sizes) - 5);
+    EXPECT_EQ(CardNamed("9_clubs").GetNode().Scale().x, 1) << "it doesn't play";
+}
+
+TEST_F(BoardTest, ACardThatATutorialPointsAtIsLetGoBeforeItFlies) {
+    Play({.cards = {{"6_clubs", 300}, {"9_clubs", 800}}, .forced = "5_hearts"});
+    const auto catalogue = ParseJson(R"({"tutorials": [{"name": "own", "nameBoard": "GameBoard",
+        "needUnlockLayersAfterClosed": true, "steps": [{"needSkipByClick": false, "objectForInteraction": "6_clubs"}]}]})");
+    Dialogs().StartTutorialDialog(TutorialDialogEditorInfo(catalogue.root).TutorialInfos().front());
+    const Node& card = CardNamed("6_clubs").GetNode();
+    // The tutorial's pulse swells it; the flight starts from its own size all the same.
+    ASSERT_TRUE(WaitUntil([&card] {
+        return TutorialDialog::Playing() && TutorialDialog::Playing()->IsStepCompleted() && card.Scale().x > 1.07f;
+    }));
+    Game().Tap(TapPointOf(CardNamed("6_clubs")));
+    EXPECT_LT(card.Scale().x, 1.04f);
+    Wait(1);
+    EXPECT_EQ(OpenName(), "6_clubs");
+    EXPECT_TRUE(WaitForNoDialog());
 }
 
 TEST_F(BoardTest, OnceTheSweepHasBegunNothingTakesATap) {
@@ -96,6 +159,23 @@ TEST_F(BoardTest, ThePressThatClosesTheOptionsPlaysNothing) {
     EXPECT_FALSE(CanTap("ButtonExit"));
     TapCard("6_clubs");
     EXPECT_EQ(OpenName(), "6_clubs");
+}
+
+TEST_F(BoardTest, APressBesideOrBelowTheOpenOptionsClosesThemButNotOneAboveThem) {
+    Play({.cards = {{"6_clubs"}}});
+    const Node& panel = *Board().GetNode().FindDescendant("Settings");
+    for (const auto& [offset, closes] :
+         {std::pair{Vec2(0, 30), false}, {Vec2(-120, -100), true}, {Vec2(0, -700), true}}) {
+        SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.y);
+        Tap("ButtonOptions");
+        Wait(0.6);
+        ASSERT_TRUE(CanTap("ButtonExit"));
+        Game().Tap(panel.Position() + offset);
+        Wait(0.6);
+        EXPECT_EQ(CanTap("ButtonExit"), !closes);
+        if (!closes) Tap("ButtonOptions");
+        Wait(0.6);
+    }
 }
 
 TEST_F(BoardTest, ATallBoardStartsAtItsFootFollowsTheMovesAndGoesBackOnUndo) {

@@ -91,12 +91,13 @@ void GameBoard::StartMagnetAction() {
 }
 
 void GameBoard::EndMagnetAction() {
+    // While the magnet still acts, so that the others wait in the queue for it.
+    CheckNeedBoosterOnStart(true);
     _magnet->Destroy();
-    if (IsInPlay()) CheckNeedBoosterOnStart(true);
     ActionMagnet = false;
-    if (!IsInPlay()) return;
-
     SceneBoard()->SetLayersBlocked(false);
+    // Its cards may have won the level; nothing more is shown over a level that has ended.
+    if (!IsInPlay()) return;
     CheckNeedShowOtherBoosters();
     if (!StartTutorialByName("magnet_on_board")) TryCreateTutorial();
 }

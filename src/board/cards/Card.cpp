@@ -118,7 +118,9 @@ void Card::CheckNeedShowTutorial() const {
 
 void Card::CreateCardMarkerIfNeed() {
     if (!CardMarkerHelper::CheckNeedCreateMarker(Type)) return;
-    _cardMarkerComponent = Instantiate<CardMarker>(CardMarkerHelper::GetPathToMarker(Type), *_markerDummyTrans);
+    const std::string_view markerTemplate = CardMarkerHelper::CreateCardMarker(Type);
+    if (markerTemplate.empty()) return;
+    _cardMarkerComponent = Instantiate<CardMarker>(markerTemplate, *_markerDummyTrans);
     if (!Utility::myassert(static_cast<bool>(_cardMarkerComponent), this)) return;
     _cardMarkerComponent->ParentCard = this;
     _cardMarkerComponent->Init();

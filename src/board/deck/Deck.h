@@ -168,7 +168,10 @@ private:
     Card* AddJoker();
     void FlyJokerToOpenPile(Card& joker);
 
-    [[nodiscard]] int GetIndexForComboPrize() const;
+    /// The card that a prize is slipped under; none in an empty pile.
+    [[nodiscard]] Card* GetCardForComboPrize() const;
+    /// Its place counted from the bottom; the bottom for none.
+    [[nodiscard]] int IndexInPile(const Card* card) const;
     /// The top card of the closed pile; with `skipFly` the highest one that has landed.
     [[nodiscard]] Card* GetLastDeckCard(bool skipFly) const;
     void InsertArrivingCard(Card& card, int index);

@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kShowJokerDelay = 0.5f;
 constexpr float kJokerFlyTime = 0.5f;
+constexpr float kJokerStartScale = 0.5f;
+constexpr float kJokerStartAngle = -18;
 constexpr float kEndTurnSlideTime = 0.3f;
 
 float HiddenEndTurnY() {
@@ -104,13 +106,15 @@ std::optional<int> Deck::PayForJoker() {
 }
 
 Card* Deck::AddJoker() {
-    auto* joker = Instantiate<Card>(_cardTemplate, *_openedCardPos);
+    auto* joker = Instantiate<Card>(_cardTemplate, *GetNode().Parent());
     if (!Utility::myassert(joker != nullptr, this)) return nullptr;
     MakePileCard(*joker, std::string(kJokerName), true);
     // A tutorial may have lifted the button above its dimming.
     joker->SetLayerName(GetJokerButton().GetInParents<Canvas>()->Layer);
-    joker->GetNode().SetPosition(GetJokerButton().Position());
-    joker->GetNode().SetScale(0.5f);
+    Node& node = joker->GetNode();
+    node.SetPosition(GetJokerButton().Position());
+    node.SetScale(kJokerStartScale);
+    node.SetLocalAngle(kJokerStartAngle);
     return joker;
 }
 
@@ -126,6 +130,7 @@ void Deck::FlyJokerToOpenPile(Card& joker) {
     joker.FlyTween = TweenAlongPath(node, path, kJokerFlyTime).WithEase(Ease::InCubic);
     joker.FlyTween.OnComplete(*this, [this, landed = Ref(joker)] {
         landed->SetLayerName(SortingLayer::CardLayer);
+        landed->GetNode().SetParent(*_openedCardPos);
         landed->EnableShadow();
         SettleOnOpenPile(*landed);
         Active = true;

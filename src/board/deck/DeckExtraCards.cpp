@@ -25,9 +25,8 @@ constexpr float kSacrificeTime = 0.5f;
 constexpr float kFirstConversionGap = 0.2f;
 constexpr float kConversionGapStep = 0.02f;
 constexpr float kMinConversionGap = 0.1f;
+/// How far above its card a leftover card's coins show.
 constexpr float kPopupHeight = 300;
-constexpr float kPopupLineHeight = 76;
-constexpr int kPopupLines = 4;
 
 /// The top card's; each card further down is worth as much more.
 int LeftoverCardReward() {
@@ -64,7 +63,7 @@ void Deck::AddCardFromCombo(Card& comboCard, int prizeId, int cardId) {
     ++_countAddedCardsFromComboBar;
     const bool isJoker = IsJokerPrize(prizeId);
     MakePileCard(comboCard, isJoker ? std::string(kJokerName) : _faces.Take(), isJoker);
-    const int index = GetIndexForComboPrize();
+    const int index = IndexInPile(GetCardForComboPrize());
     InsertArrivingCard(comboCard, index);
     RecalcRenderOrder();
 
@@ -77,7 +76,10 @@ void Deck::AddCardFromCombo(Card& comboCard, int prizeId, int cardId) {
     const BezierPath path = Utility::BuildFlyCurve(node.LocalPosition(), hover, 90, -0.2f, 4);
     FlyToPile(comboCard, path, place * 0.3f).OnComplete(*this, [this, card = Ref(comboCard)] {
         const Tween drop = TweenMoveLocalY(card->GetNode(), 0, 0.2f).After(0.1f).WithEase(Ease::InBack);
-        drop.OnComplete(*this, [this, card] { OnCardArrived(*card); });
+        drop.OnComplete(*this, [this, card] {
+            OnCardArrived(*card);
+            Active = true;
+        });
     });
 }
 
@@ -88,16 +90,21 @@ Card* Deck::GetLastDeckCard(bool skipFly) const {
     return nullptr;
 }
 
-int Deck::GetIndexForComboPrize() const {
+Card* Deck::GetCardForComboPrize() const {
+    if (_deckCards.empty()) return nullptr;
     // Under two to five cards, so that it comes up soon.
-    return std::max(CardsCount() - Random::Shared().Range(2, 6), 0);
+    return _deckCards.at(std::max(CardsCount() - Random::Shared().Range(2, 6), 0)).Get();
+}
+
+int Deck::IndexInPile(const Card* card) const {
+    if (!card) return 0;
+    return static_cast<int>(std::ranges::find(_deckCards, card, &Ref<Card>::Get) - _deckCards.begin());
 }
 
 void Deck::AddCardFromAddingCard(Card& adding) {
     MakePileCard(adding, _faces.Take(), false);
     const Card* below = GetLastDeckCard(true);
-    const int index =
-        below ? static_cast<int>(std::ranges::find(_deckCards, below, &Ref<Card>::Get) - _deckCards.begin()) + 1 : 0;
+    const int index = below ? IndexInPile(below) + 1 : 0;
     const Vec2 target = below ? below->GetNode().LocalPosition() : GetPositionCardInDeckByIndex(CardsCount() - 1);
     InsertArrivingCard(adding, index);
 
@@ -183,15 +190,13 @@ void Deck::ConvertToCoins(Card& card, int placeFromTop) {
     GameBoard::PlaySoundCoins();
     card.Anim().SetTrigger(card.IsJoker() ? "convert_to_coins_joker" : "convert_to_coins");
 
-    // Several popups are up at once, close together, so each takes the next line.
-    const float height = kPopupHeight + kPopupLineHeight * static_cast<float>(placeFromTop % kPopupLines);
     const CoinsPopupMotion motion{.layer = card.GetSortingLayerName(),
                                   .delay = 0.3f,
                                   .rise = 70,
                                   .riseTime = 0.5f,
                                   .fadeTime = 0.15f,
                                   .fadeOutAt = 0.3f};
-    ShowCoinsPopup(_coinsRewardForCardTemplate, GetNode(), card.GetNode().LocalPosition() + Vec2(0, height),
+    ShowCoinsPopup(_coinsRewardForCardTemplate, GetNode(), card.GetNode().LocalPosition() + Vec2(0, kPopupHeight),
                    (placeFromTop + 1) * LeftoverCardReward(), motion);
 }
 

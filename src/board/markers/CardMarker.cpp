@@ -1,5 +1,6 @@
 #include "board/markers/CardMarker.h"
 
+#include "core/util/Utility.h"
 #include "platform/scene/Time.h"
 
 namespace lake {
@@ -16,6 +17,12 @@ void CardMarker::OnFrame() {
     if (_delayPreShow > 0) return;
     NeedUpdateDelayPreShow = false;
     DelayPreShowComplete();
+}
+
+std::string_view CardMarkerHelper::CreateCardMarker(CardTypes type) {
+    const std::string_view path = GetPathToMarker(type);
+    Utility::myassert(!path.empty());
+    return path;
 }
 
 std::string_view CardMarkerHelper::GetPathToMarker(CardTypes type) {

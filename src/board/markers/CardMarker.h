@@ -82,6 +82,8 @@ namespace CardMarkerHelper {
 
 /// The template of that kind's marker; empty for a kind without one.
 std::string_view GetPathToMarker(CardTypes type);
+/// The same for a kind that must have one: an empty path is asserted.
+std::string_view CreateCardMarker(CardTypes type);
 inline bool CheckNeedCreateMarker(CardTypes type) {
     return !GetPathToMarker(type).empty();
 }

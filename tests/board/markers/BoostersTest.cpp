@@ -1,4 +1,6 @@
 #include "board/markers/SpecialCardsTest.h"
+#include "meta/hub/MenuBoard.h"
+#include "platform/base/Diagnostics.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 
@@ -46,6 +48,26 @@ TEST_F(BoostersTest, AShieldThatIsNotQueuedShowsWhenTheMagnetEnds) {
         Board().NeedMagnetOnStart = Board().NeedShieldOnStart = true;
     });
     EXPECT_EQ(Board().GetComboController().ShieldCountLive, ComboController::kShieldLives);
+}
+
+TEST_F(BoostersTest, AMagnetThatClearsTheBoardSpendsTheOthersInThatLevel) {
+    StartWithLevel({.cards = {{"5_hearts", 200}, {"6_hearts", 540}, {"7_hearts", 880}}});
+    ChooseAll();
+    Profile().ClearFlag("tutorial_magnet_on_board");
+    Menu()->StartGameMode(false);
+    ASSERT_TRUE(WaitUntil([] { return Board().ActionMagnet; }));
+    ASSERT_TRUE(WaitUntil([] { return !Board().ActionMagnet; }));
+    EXPECT_FALSE(Board().NeedRocketOnStart || Board().NeedShieldOnStart);
+    EXPECT_EQ(Dialogs().GetDialogByType(DialogType::Tutorial), nullptr) << "over a won level";
+    // The rocket found no card to lie on.
+    EXPECT_THAT(TakeProblems().asserts,
+                testing::ElementsAre(testing::HasSubstr("Can't find card for rocket booster!")));
+
+    ASSERT_TRUE(IsWon());
+    Board().RestartBoard(false, 0);
+    WaitForDeal();
+    EXPECT_TRUE(Board().AllLockers().empty());
+    EXPECT_FALSE(Board().GetComboController().IsEnableShield());
 }
 
 TEST_F(BoostersTest, TheMagnetLeavesAMoveWithTheRightFace) {

@@ -45,6 +45,20 @@ TEST_F(ComboTest, RunsOfSixFiveAndFourPayCardsAndThenJokersDoubledForOneColor) {
     EXPECT_EQ(Combo().CurrentComboSteps(), 4);
 }
 
+TEST_F(ComboTest, APrizeThatLandsGivesTheDeckItsTapsBack) {
+    DealAnyOrder();
+    PlayColors("rrrrr");
+    Card& sixth = *Board().GetUpperCards().back();
+    sixth.Name = "9_hearts";
+    TapCard(sixth, 0.1);
+    ASSERT_EQ(Piles().CountAddedCardsFromComboBar(), 2);
+    Piles().Active = false;
+    ASSERT_TRUE(WaitUntil([] {
+        return std::ranges::none_of(Piles().ClosedCards(), [](const auto& card) { return card->OnFlyAction; });
+    }));
+    EXPECT_TRUE(Piles().Active);
+}
+
 TEST_F(ComboTest, EachPrizeSendsThePassItsKeyDoubledWithThePrize) {
     Player = ProfileAtLevel(60);
     Deal("boosters", [] { Profile().GenerateBattlePassInfo(); });

@@ -94,6 +94,18 @@ TEST_F(MarkersTest, AnAddingCardGivesItsCardsOnceEvenWhenUndoCoversItMeanwhile) 
     EXPECT_TRUE(Board().GetCardsByType(CardTypes::Adding).empty());
 }
 
+TEST_F(MarkersTest, AnAddedCardFliesToThePileAtItsFullSize) {
+    Deal("adding");
+    TapCard("5_hearts", 0);
+    const auto flying = [] {
+        CardList cards = Piles().ClosedCards();
+        std::erase_if(cards, [](const Ref<Card>& card) { return !card->OnFlyAction; });
+        return cards;
+    };
+    ASSERT_TRUE(WaitUntil([&flying] { return !flying().empty(); }));
+    for (const Ref<Card>& card : flying()) EXPECT_EQ(card->GetNode().Scale(), Vec2(1));
+}
+
 TEST_F(MarkersTest, AKeyOpensOneFreeLockAndTheLastPairWins) {
     DealRow({"card_key", "card_lock", "card_lock", "5_hearts"}, {{"card_key", 620, 1200}});
     TapCard(CardOfKind(CardTypes::Lock, 0), 0.1);
@@ -162,6 +174,12 @@ TEST_F(MarkersTest, ARopeComesUpOnlyOnceItsCardsHaveLandedAndHangsStillWhileTheB
     EXPECT_EQ(mostShownInFlight, 0);
     EXPECT_LT(fastestSwing, 20) << "pixels in a frame";
     EXPECT_EQ(shown(), 1);
+}
+
+TEST_F(MarkersTest, ARopeIsDrawnFifteenWide) {
+    Deal("rope");
+    const Line& line = *CardOfKind(CardTypes::Rope).GetCardMarker()->RopeObj()->Get<Line>();
+    EXPECT_EQ(line.Width, 15);
 }
 
 TEST_F(MarkersTest, ARopeCardWithoutAPartnerPlaysAsAPlainOne) {

@@ -118,7 +118,14 @@ void RopeMarker::ParentCardFlewCompletedIntoTheDeck() {
 }
 
 void RopeMarker::EnableRope(bool enable) {
-    if (Node* rope = RopeObj()) rope->SetActive(enable);
+    Node* rope = RopeObj();
+    if (!rope) return;
+    rope->SetActive(enable);
+    if (enable) {
+        LevelBoard()->RemoveObjectsForDestroyAfterClearBoard(*rope);
+    } else {
+        LevelBoard()->AddObjectsForDestroyAfterClearBoard(*rope);
+    }
 }
 
 void RopeMarker::UndoActionCompletedOnParentCard() {
