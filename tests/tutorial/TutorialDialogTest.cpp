@@ -75,9 +75,9 @@ TEST_F(TutorialDialogTest, TheStoryStaysDimmedThroughItsCutScene) {
     EXPECT_GT(faintest, 0.5f);
 }
 
-TEST_F(TutorialDialogTest, TheTapLabelStaysUpFromOneTapStepToTheNextAndLeavesForAnObjectStep) {
+TEST_F(TutorialDialogTest, TheTapLabelStaysUpFromOneTapStepToTheNextLeavesForAnObjectStepAndGoesWithThePanel) {
     PlaySteps(R"({"textId": 55}, {"textId": 55},
-                 {"textId": 55, "needSkipByClick": false, "objectForInteraction": "9_spades"})");
+                 {"textId": 55, "needSkipByClick": false, "objectForInteraction": "9_spades"}, {"textId": 55})");
     ASSERT_TRUE(WaitForStep());
     Wait(2.5);
     ASSERT_EQ(TapLabelAlpha(), 1);
@@ -93,6 +93,16 @@ TEST_F(TutorialDialogTest, TheTapLabelStaysUpFromOneTapStepToTheNextAndLeavesFor
     Game().Tap({0, 600});
     EXPECT_TRUE(WaitUntil([] { return TapLabelAlpha() == 0; }, 1.5));
     EXPECT_FALSE(Tutorials()->CurrentStep()->NeedSkipByClick);
+
+    Game().Tap(HandPoint().value());
+    ASSERT_TRUE(WaitForStep());
+    Wait(2.5);
+    const Group& label = *TutorialDialog::Playing()->GetNode().FindDescendant("TapToContinue")->Get<Group>();
+    ASSERT_EQ(label.Alpha, 1);
+    Game().Tap({0, 600});
+    Wait(0.2);
+    ASSERT_EQ(TutorialDialog::Playing(), nullptr);
+    EXPECT_EQ(label.Alpha, 1);
 }
 
 TEST_F(TutorialDialogTest, WhatAStepShowedGoesBackHalfASecondAfterTheTapAndStaysHeldByTheNextStep) {
