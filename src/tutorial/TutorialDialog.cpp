@@ -251,7 +251,8 @@ void TutorialDialog::Close() {
     const HideOptions options{.needUnlockLayers = _tutorialInfo.NeedUnlockLayersAfterClosed || mustUnlock,
                               .needEnableScrollScreen = _tutorialInfo.NeedEnableScrollScreenAfterClosed || mustUnlock,
                               .delay = kCloseDelay};
-    _rootBackground->SetTapLabelShown(false);
+    // The label leaves with the panel.
+    _rootBackground->CancelTapLabelTween();
     _rootBackground->SetShown(false, 0, {*this, [this, options] { Hide(options); }});
 }
 

@@ -5,7 +5,6 @@
 #include "board/combo/ComboView.h"
 #include "board/deck/Deck.h"
 #include "core/Game.h"
-#include "core/util/Utility.h"
 #include "levelflow/GameReminder.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/animation/Animator.h"
@@ -39,11 +38,8 @@ constexpr float kButtonSwell = 0.05f;
 
 void SetCardFocusLook(Card& card, bool focused) {
     if (!focused) {
-        // Free again, in the colour that the board gives it; but while a step holds every card on the board it holds
-        // this one too, or the tap that goes on would also play it.
-        const StepInfo* step = TutorialDialog::Playing() ? Tutorials()->CurrentStep() : nullptr;
-        const bool isOnBoard = Utility::Contains(LevelBoard()->AllCards(), &card);
-        card.SetLockCard(step && step->EnableLockAllCardsOnBoard && isOnBoard);
+        // It stays held or free as the board's locks have it by then: freed, it would also be played by the tap that
+        // goes on from a step that holds every card; held, it would refuse the tap that a step waits for on it.
         if (!std::exchange(card.ForTutorialFocus, false)) return;
         return card.Anim().SetTrigger(card.Opened ? "card_stay_opened" : "card_stay");
     }

@@ -32,7 +32,8 @@ public:
     void HideText(Callback<> onCompleted);
     /// It appears only once the player has had time to read.
     void SetTapLabelShown(bool shown);
-    /// Leaves the label as it stands, so that it stays up from one tap-to-continue step to the next.
+    /// Stops its fade or pulse where it stands: it stays up from one tap-to-continue step to the next, and leaves with
+    /// the panel.
     void CancelTapLabelTween();
 
     /// Gives the text the whole width.

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "drive/BoardState.h"
+#include "platform/animation/Animator.h"
 #include "platform/ui/layout/Group.h"
 #include "tutorial/TutorialTest.h"
 
@@ -15,10 +16,10 @@ protected:
         StartSteps(steps);
     }
 
-    static void StartSteps(std::string_view steps) {
-        const std::string text = fmt::format(R"({{"tutorials": [{{"name": "own", "nameBoard": "GameBoard",
+    static void StartSteps(std::string_view steps, std::string_view name = "own") {
+        const std::string text = fmt::format(R"({{"tutorials": [{{"name": "{}", "nameBoard": "GameBoard",
             "needUnlockLayersAfterClosed": true, "steps": [{}]}}]}})",
-                                             steps);
+                                             name, steps);
         Dialogs().StartTutorialDialog(TutorialDialogEditorInfo(ParseJson(text).root).TutorialInfos().front());
     }
 
@@ -74,9 +75,9 @@ TEST_F(TutorialDialogTest, TheStoryStaysDimmedThroughItsCutScene) {
     EXPECT_GT(faintest, 0.5f);
 }
 
-TEST_F(TutorialDialogTest, TheTapLabelStaysUpFromOneTapStepToTheNextAndLeavesForAnObjectStep) {
+TEST_F(TutorialDialogTest, TheTapLabelStaysUpFromOneTapStepToTheNextLeavesForAnObjectStepAndGoesWithThePanel) {
     PlaySteps(R"({"textId": 55}, {"textId": 55},
-                 {"textId": 55, "needSkipByClick": false, "objectForInteraction": "9_spades"})");
+                 {"textId": 55, "needSkipByClick": false, "objectForInteraction": "9_spades"}, {"textId": 55})");
     ASSERT_TRUE(WaitForStep());
     Wait(2.5);
     ASSERT_EQ(TapLabelAlpha(), 1);
@@ -92,6 +93,16 @@ TEST_F(TutorialDialogTest, TheTapLabelStaysUpFromOneTapStepToTheNextAndLeavesFor
     Game().Tap({0, 600});
     EXPECT_TRUE(WaitUntil([] { return TapLabelAlpha() == 0; }, 1.5));
     EXPECT_FALSE(Tutorials()->CurrentStep()->NeedSkipByClick);
+
+    Game().Tap(HandPoint().value());
+    ASSERT_TRUE(WaitForStep());
+    Wait(2.5);
+    const Group& label = *TutorialDialog::Playing()->GetNode().FindDescendant("TapToContinue")->Get<Group>();
+    ASSERT_EQ(label.Alpha, 1);
+    Game().Tap({0, 600});
+    Wait(0.2);
+    ASSERT_EQ(TutorialDialog::Playing(), nullptr);
+    EXPECT_EQ(label.Alpha, 1);
 }
 
 TEST_F(TutorialDialogTest, WhatAStepShowedGoesBackHalfASecondAfterTheTapAndStaysHeldByTheNextStep) {
@@ -126,6 +137,43 @@ TEST_F(TutorialDialogTest, WhatAStepShowedGoesBackHalfASecondAfterTheTapAndStays
     ASSERT_TRUE(WaitForNoDialog());
     TapCard("random_card_bomb");
     EXPECT_NE(OpenName(), "joker");
+}
+
+TEST_F(TutorialDialogTest, ACardThatGoesBackStaysFreeForTheStepThatWaitsForATapOnIt) {
+    // The four covers the bomb, so the bomb's step lifts both; the next step, having no text, is ready at once.
+    PlaySteps(R"({"textId": 55, "objectForFocus": "BombCard", "enableLockAllCardsOnBoard": true},
+                 {"needSkipByClick": false, "objectForInteraction": "4_clubs", "enableLockAllCardsOnBoard": true})",
+              {.cards = {{"random_card_bomb", 540, 900, 9}, {"4_clubs", 540, 800}}, .forced = "3_hearts"});
+    ASSERT_TRUE(WaitForStep());
+    ASSERT_EQ(CardNamed("4_clubs").GetSortingLayerName(), SortingLayer::DialogLayer);
+    Game().Tap({0, 600});
+    ASSERT_TRUE(WaitForStep());
+
+    Wait(1);
+    TapCard("4_clubs");
+    EXPECT_EQ(OpenName(), "4_clubs");
+    EXPECT_TRUE(WaitForNoDialog());
+}
+
+TEST_F(TutorialDialogTest, TheComboBarActsOutItsRowUntilHalfASecondAfterTheTap) {
+    Play(kFourAndNine);
+    StartSteps(R"({"textId": 55, "objectForFocus": "ComboBar", "enableComboBar": true},
+                  {"textId": 55, "enableComboBar": true})",
+               "combo_bar");
+    ASSERT_TRUE(WaitForStep());
+    const Node& bar = *Board().GetComboBard();
+    const Node& trough = *bar.FindDescendant("Trough");
+    const Animator& animator = *bar.Get<Animator>();
+    Wait(0.5);
+    ASSERT_EQ(animator.StateName(), "combo_tutorial");
+
+    Game().Tap({0, 600});
+    Wait(0.4);
+    EXPECT_EQ(animator.StateName(), "combo_tutorial");
+    EXPECT_EQ(LayerOf(trough), SortingLayer::DialogLayer);
+    Wait(0.2);
+    EXPECT_EQ(animator.StateName(), "plain");
+    EXPECT_EQ(LayerOf(trough), SortingLayer::CardLayer);
 }
 
 TEST_F(TutorialDialogTest, TheBoardsButtonsStayAboveTheDimmingHalfASecondAfterTheTap) {
