@@ -39,6 +39,7 @@ const Transform& Node::ToWorld() const {
         const Transform local = Transform::From(LocalPosition(), _angle, _scale);
         _toWorld = _parent ? _parent->ToWorld() * local : local;
         _poseIsStale = false;
+        ++_poseStamp;
     }
     return _toWorld;
 }
