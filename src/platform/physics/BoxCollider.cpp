@@ -78,14 +78,18 @@ bool BoxCollider::Contains(Vec2 point) const {
 }
 
 const QuadShape& BoxCollider::CurrentShape() const {
-    const std::uint32_t stamp = GetNode().PoseStamp();
-    if (_hasShape && stamp == _shapeStamp && Size == _shapeSize && Offset == _shapeOffset) return _shape;
+    const bool isKept =
+        _hasShape && GetNode().PoseStamp() == _shapeStamp && Size == _shapeSize && Offset == _shapeOffset;
+    return isKept ? _shape : WorkOutShape();
+}
+
+const QuadShape& BoxCollider::WorkOutShape() const {
     const Transform& toWorld = GetNode().ToWorld();
     const Vec2 center = toWorld.Apply(Offset);
     const Vec2 right = toWorld.xAxis * (Size.x / 2);
     const Vec2 up = toWorld.yAxis * (Size.y / 2);
     _shape = ShapeOf({center - right - up, center + right - up, center + right + up, center - right + up});
-    _shapeStamp = stamp;
+    _shapeStamp = GetNode().PoseStamp();
     _shapeSize = Size;
     _shapeOffset = Offset;
     _hasShape = true;

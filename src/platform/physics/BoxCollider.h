@@ -41,6 +41,7 @@ private:
     /// Worked out again only once the node's pose, the size or the offset has changed, since the board tests each of
     /// its cards against all the others several times in a move.
     [[nodiscard]] const QuadShape& CurrentShape() const;
+    [[nodiscard]] const QuadShape& WorkOutShape() const;
 
     mutable QuadShape _shape;
     mutable Vec2 _shapeSize{};

@@ -149,7 +149,7 @@ public:
     void SetAngle(float degrees);
 
     /// From this node's space to the world.
-    [[nodiscard]] const Transform& ToWorld() const;
+    [[nodiscard]] const Transform& ToWorld() const { return _poseIsStale ? WorkOutPose() : _toWorld; }
     /// Changes each time `ToWorld` is worked out anew, so that what is derived from it can be kept until then.
     [[nodiscard]] std::uint32_t PoseStamp() const {
         std::ignore = ToWorld();
@@ -213,6 +213,7 @@ private:
     void MarkDying(std::vector<Component*>& components);
     void EndLives();
     void InvalidatePose();
+    const Transform& WorkOutPose() const;
     [[nodiscard]] Vec2 AnchorPoint() const;
     [[nodiscard]] Vec2 AnchorSpan() const;
 
