@@ -167,11 +167,12 @@ bool GameBoard::IsCardWithinSightOf(const Card& card) const {
 }
 
 bool GameBoard::CheckCardWithinSightOf(const Card& card) const {
-    const auto hidesIt = [&](const Ref<Card>& other) {
-        const bool liesOnIt = !other->OnFlyAction && other->GetNode().SiblingIndex() > card.GetNode().SiblingIndex();
-        return liesOnIt && !IsCardWithinSightOf(*other);
-    };
-    return IsCardWithinSightOf(card) && std::ranges::none_of(GetTouchingCards(card), hidesIt);
+    if (!IsCardWithinSightOf(card)) return false;
+    // The board asks this of every card several times in a move, so it makes no list and tries the cheaper tests first.
+    return std::ranges::none_of(_allCards, [&](const Ref<Card>& other) {
+        return !other->OnFlyAction && other.Get() != &card && other->IsIntersectedByCard(card) &&
+               !IsCardWithinSightOf(*other) && other->GetNode().SiblingIndex() > card.GetNode().SiblingIndex();
+    });
 }
 
 }  // namespace lake

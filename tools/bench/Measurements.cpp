@@ -133,6 +133,31 @@ private:
     Clock::time_point _lastFrame = Clock::now() - 1'000'000us / kFramesASecond;
 };
 
+// Apart, so that a profiler can count them alone (docs/architecture.md).
+
+/// The frame that takes a tap, which is the longest of those around it.
+[[gnu::noinline]] void RunTapFrame(Driver& game) {
+    game.RunFrame();
+}
+
+[[gnu::noinline]] std::vector<double> PlayTheHeaviestLevel(Driver& game) {
+    std::vector<double> times;
+    const AutoPlayer player(game);
+    for (int second = 0; second < 20; ++second) {
+        if (const auto point = player.ChooseTap()) TimedGame::Tap(*point);
+        for (int frame = 0; frame < kFramesASecond; ++frame) {
+            const Clock::time_point start = Clock::now();
+            if (frame == 0) {
+                RunTapFrame(game);
+            } else {
+                game.RunFrame();
+            }
+            times.push_back(Since(start));
+        }
+    }
+    return times;
+}
+
 }  // namespace
 
 StartFigures MeasureEmptyWindow() {
@@ -214,6 +239,23 @@ BlindFigures MeasurePlayWithoutDrawing(const std::string& dataFolder) {
     const double heapAfter = playTo(kFirstLevel + 2 * kLevels);
     return {.timesRealTime = Time::Now() * 1000 / Since(start),
             .heapGrowthPerLevel = (heapAfter - heapBefore) / kLevels};
+}
+
+LogicFigures MeasureLevelLogic(const std::string& dataFolder) {
+    Driver game(InHeaviestLevel(dataFolder));
+    game.Wait(3);
+    TimedGame::Tap("Root/ButtonPlay");
+    game.Wait(2);
+    TimedGame::Tap("LevelStart/Body/ButtonPlay");
+    game.Wait(5);
+    if (ScreenName() != "level") throw std::runtime_error("the level did not start");
+
+    std::vector<double> times = PlayTheHeaviestLevel(game);
+    std::ranges::sort(times);
+    return {.median = times[times.size() / 2],
+            .percentile99 = Percentile99(times),
+            .longest = times.back(),
+            .frames = static_cast<int>(times.size())};
 }
 
 double MeasureWithoutFocus(const std::string& dataFolder) {

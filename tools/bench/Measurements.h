@@ -28,12 +28,21 @@ struct BlindFigures {
     double heapGrowthPerLevel = 0;
 };
 
+struct LogicFigures {
+    double median = 0;
+    double percentile99 = 0;
+    double longest = 0;
+    int frames = 0;
+};
+
 /// Only opens the display and clears it.
 StartFigures MeasureEmptyWindow();
 StartFigures MeasureStart(const std::string& dataFolder);
 /// At 60 frames a second, so that what loads in the background has the time that it has in the game.
 PlayFigures MeasurePlay(const std::string& dataFolder);
 BlindFigures MeasurePlayWithoutDrawing(const std::string& dataFolder);
+/// The heaviest level's logic alone, on frames of exactly 1/60 s: the same instructions in every run, for a profiler.
+LogicFigures MeasureLevelLogic(const std::string& dataFolder);
 /// Processor time in a second of the window's own loop.
 double MeasureWithoutFocus(const std::string& dataFolder);
 

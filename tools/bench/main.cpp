@@ -56,7 +56,15 @@ void PrintRow(std::string_view what, double figure, double budget, std::string_v
 
 }  // namespace
 
-int main() try {
+int main(int argc, char** argv) try {
+    if (argc == 2 && std::string_view(argv[1]) == "--logic") {
+        const LogicFigures logic = Apart(MeasureLevelLogic);
+        std::cout << fmt::format(
+            "The logic of {} frames in the heaviest level, without drawing: median {:.3f} ms, "
+            "99th percentile {:.3f} ms, longest {:.3f} ms\n",
+            logic.frames, logic.median, logic.percentile99, logic.longest);
+        return 0;
+    }
     const StartFigures empty = BestStart([](const std::string&) { return MeasureEmptyWindow(); });
     const StartFigures start = BestStart(MeasureStart);
     const PlayFigures play = Apart(MeasurePlay);

@@ -61,7 +61,14 @@ bool Card::IsPointIn() const {
 }
 
 Vec2 Card::GetTopPositionDummy() const {
-    return _dummys.empty() ? Vec2() : (*std::ranges::max_element(_dummys, {}, HeightOf))->Position();
+    // The board asks this of every card several times in a move: each height is read once, and the first of the
+    // highest wins.
+    Vec2 top{};
+    for (const Ref<Node>& dummy : _dummys) {
+        const Vec2 position = dummy->Position();
+        if (&dummy == &_dummys.front() || position.y > top.y) top = position;
+    }
+    return top;
 }
 
 Vec2 Card::GetBottomPositionDummy() const {

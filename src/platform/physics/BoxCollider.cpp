@@ -34,6 +34,19 @@ float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
     return glm::distance(point, from + along * share);
 }
 
+QuadShape ShapeOf(const Quad& corners) {
+    return {.corners = corners,
+            .doubledCenter = corners[0] + corners[2],
+            .diagonal = glm::distance(corners[0], corners[2])};
+}
+
+bool ShapesTouch(const QuadShape& a, const QuadShape& b) {
+    // Most pairs lie far apart; this also decides for boxes that have shrunk to a point and have no sides.
+    const float reach = a.diagonal + b.diagonal;
+    if (glm::distance(a.doubledCenter, b.doubledCenter) > reach + kEdgeSlack) return false;
+    return !HasSeparatingSide(a.corners, b.corners) && !HasSeparatingSide(b.corners, a.corners);
+}
+
 bool SweptCircleMeets(const Quad& quad, Vec2 from, Vec2 to, float radius) {
     if (QuadsTouch(quad, {from, to, to, from})) return true;
     for (std::size_t i = 0; i < quad.size(); ++i) {
@@ -49,26 +62,38 @@ bool SweptCircleMeets(const Quad& quad, Vec2 from, Vec2 to, float radius) {
 }  // namespace
 
 bool QuadsTouch(const Quad& a, const Quad& b) {
-    // Most pairs lie far apart; this also decides for boxes that have shrunk to a point and have no sides.
-    const float reach = glm::distance(a[0], a[2]) + glm::distance(b[0], b[2]);
-    if (glm::distance(a[0] + a[2], b[0] + b[2]) > reach + kEdgeSlack) return false;
-    return !HasSeparatingSide(a, b) && !HasSeparatingSide(b, a);
+    return ShapesTouch(ShapeOf(a), ShapeOf(b));
 }
 
 Quad BoxCollider::Corners() const {
+    return CurrentShape().corners;
+}
+
+bool BoxCollider::Touches(const BoxCollider& other) const {
+    return IsRunning() && other.IsRunning() && ShapesTouch(CurrentShape(), other.CurrentShape());
+}
+
+bool BoxCollider::Contains(Vec2 point) const {
+    return ShapesTouch(CurrentShape(), ShapeOf({point, point, point, point}));
+}
+
+const QuadShape& BoxCollider::CurrentShape() const {
+    const bool isKept =
+        _hasShape && GetNode().PoseStamp() == _shapeStamp && Size == _shapeSize && Offset == _shapeOffset;
+    return isKept ? _shape : WorkOutShape();
+}
+
+const QuadShape& BoxCollider::WorkOutShape() const {
     const Transform& toWorld = GetNode().ToWorld();
     const Vec2 center = toWorld.Apply(Offset);
     const Vec2 right = toWorld.xAxis * (Size.x / 2);
     const Vec2 up = toWorld.yAxis * (Size.y / 2);
-    return {center - right - up, center + right - up, center + right + up, center - right + up};
-}
-
-bool BoxCollider::Touches(const BoxCollider& other) const {
-    return IsRunning() && other.IsRunning() && QuadsTouch(Corners(), other.Corners());
-}
-
-bool BoxCollider::Contains(Vec2 point) const {
-    return QuadsTouch(Corners(), {point, point, point, point});
+    _shape = ShapeOf({center - right - up, center + right - up, center + right + up, center - right + up});
+    _shapeStamp = GetNode().PoseStamp();
+    _shapeSize = Size;
+    _shapeOffset = Offset;
+    _hasShape = true;
+    return _shape;
 }
 
 void BoxCollider::Bind(Bindings& bindings) {
@@ -78,9 +103,9 @@ void BoxCollider::Bind(Bindings& bindings) {
 }
 
 std::vector<BoxCollider*> CircleCast(Vec2 from, float radius, Vec2 move, std::string_view layer) {
-    std::vector<BoxCollider*> hits = World::Get().Root().GetAllInChildren<BoxCollider>();
+    std::vector<BoxCollider*> hits = World::Get().Root().GetAllRunningInChildren<BoxCollider>();
     std::erase_if(hits, [&](const BoxCollider* box) {
-        return !box->IsRunning() || box->Layer != layer || !SweptCircleMeets(box->Corners(), from, from + move, radius);
+        return box->Layer != layer || !SweptCircleMeets(box->Corners(), from, from + move, radius);
     });
     return hits;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,13 @@ using Quad = std::array<Vec2, 4>;
 /// Boxes that only share an edge touch.
 bool QuadsTouch(const Quad& a, const Quad& b);
 
+/// A quad with what the quick test of two of them needs.
+struct QuadShape {
+    Quad corners{};
+    Vec2 doubledCenter{};
+    float diagonal = 0;
+};
+
 /// A box for hit tests. It turns and scales with its node, as that stands at the call, visible or not.
 class BoxCollider final : public Component {
 public:
@@ -30,6 +38,16 @@ public:
 
 private:
     void Bind(Bindings& bindings) override;
+    /// Worked out again only once the node's pose, the size or the offset has changed, since the board tests each of
+    /// its cards against all the others several times in a move.
+    [[nodiscard]] const QuadShape& CurrentShape() const;
+    [[nodiscard]] const QuadShape& WorkOutShape() const;
+
+    mutable QuadShape _shape;
+    mutable Vec2 _shapeSize{};
+    mutable Vec2 _shapeOffset{};
+    mutable std::uint32_t _shapeStamp = 0;
+    mutable bool _hasShape = false;
 };
 
 /// Every running collider of the layer that a circle meets on its way from `from` by `move`, in tree order.

@@ -29,6 +29,7 @@ void Component::SyncRunning() {
     if (shouldRun == _running) return;
     _running = shouldRun;
     if (_running) {
+        if (!_started) World::Get()._mayStart = true;
         OnEnable();
     } else {
         OnDisable();

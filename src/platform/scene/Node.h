@@ -4,12 +4,26 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 
 namespace lake {
+
+/// A component as a `T`, or null. Lookups by type run for many components in every frame, and for a final class a
+/// comparison of types gives the same answer as a dynamic cast at a small part of its cost.
+template <class T>
+[[nodiscard]] T* ComponentAs(Component* component) {
+    if constexpr (std::is_final_v<T>) {
+        return &typeid(*component) == &typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
 
 /// What stays as it is when a node gets a new parent.
 enum class Keep { WorldPose, LocalPose };
@@ -67,7 +81,7 @@ public:
     template <class T>
     [[nodiscard]] T* Get() const {
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = ComponentAs<T>(component.get())) return match;
         }
         return nullptr;
     }
@@ -96,6 +110,13 @@ public:
     [[nodiscard]] std::vector<T*> GetAllInChildren() const {
         std::vector<T*> found;
         Collect(found);
+        return found;
+    }
+    /// Those of them that run, in the same order. It passes over what is inactive without looking under it.
+    template <class T>
+    [[nodiscard]] std::vector<T*> GetAllRunningInChildren() const {
+        std::vector<T*> found;
+        CollectRunning(found);
         return found;
     }
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
@@ -128,7 +149,12 @@ public:
     void SetAngle(float degrees);
 
     /// From this node's space to the world.
-    [[nodiscard]] const Transform& ToWorld() const;
+    [[nodiscard]] const Transform& ToWorld() const { return _poseIsStale ? WorkOutPose() : _toWorld; }
+    /// Changes each time `ToWorld` is worked out anew, so that what is derived from it can be kept until then.
+    [[nodiscard]] std::uint32_t PoseStamp() const {
+        std::ignore = ToWorld();
+        return _poseStamp;
+    }
 
     // --- Rectangle ---
 
@@ -165,9 +191,18 @@ private:
     template <class T>
     void Collect(std::vector<T*>& found) const {
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (auto* match = ComponentAs<T>(component.get())) found.push_back(match);
         }
         for (const auto& child : _children) child->Collect(found);
+    }
+    template <class T>
+    void CollectRunning(std::vector<T*>& found) const {
+        if (!_activeInTree) return;
+        for (const auto& component : _components) {
+            auto* match = ComponentAs<T>(component.get());
+            if (match && match->IsRunning()) found.push_back(match);
+        }
+        for (const auto& child : _children) child->CollectRunning(found);
     }
 
     Component& Attach(std::unique_ptr<Component> component);
@@ -178,6 +213,7 @@ private:
     void MarkDying(std::vector<Component*>& components);
     void EndLives();
     void InvalidatePose();
+    const Transform& WorkOutPose() const;
     [[nodiscard]] Vec2 AnchorPoint() const;
     [[nodiscard]] Vec2 AnchorSpan() const;
 
@@ -193,6 +229,7 @@ private:
     float _angle = 0;
 
     mutable Transform _toWorld;
+    mutable std::uint32_t _poseStamp = 0;
     mutable bool _poseIsStale = true;
     bool _active = true;
     bool _activeInTree = true;

@@ -34,12 +34,11 @@ void Node::SetAngle(float degrees) {
     SetLocalAngle(_parent ? degrees - _parent->Angle() : degrees);
 }
 
-const Transform& Node::ToWorld() const {
-    if (_poseIsStale) {
-        const Transform local = Transform::From(LocalPosition(), _angle, _scale);
-        _toWorld = _parent ? _parent->ToWorld() * local : local;
-        _poseIsStale = false;
-    }
+const Transform& Node::WorkOutPose() const {
+    const Transform local = Transform::From(LocalPosition(), _angle, _scale);
+    _toWorld = _parent ? _parent->ToWorld() * local : local;
+    _poseIsStale = false;
+    ++_poseStamp;
     return _toWorld;
 }
 

@@ -50,6 +50,7 @@ void World::RunFixedSteps() {
 }
 
 void World::RunFirstFrames() {
+    if (!std::exchange(_mayStart, false)) return;
     // What a first-frame step makes joins the end of the list, and starts in this same pass.
     for (std::size_t i = 0; i < _unstarted.size(); ++i) {  // NOLINT(modernize-loop-convert)
         Component* component = _unstarted[i].Get();

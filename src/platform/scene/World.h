@@ -72,6 +72,9 @@ private:
     float _fixedTimeLeft = 0;
 
     ComponentList _unstarted;
+    /// Whether one of them may have begun to run since the last first-frame pass; until one does, the pass would find
+    /// nothing to start.
+    bool _mayStart = false;
     ComponentList _fixedSteppers;
     ComponentList _frameSteppers;
     ComponentList _lateSteppers;

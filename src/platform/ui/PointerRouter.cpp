@@ -25,6 +25,13 @@ std::vector<PointerHandler*> HandlersOn(const Node* node) {
     return handlers;
 }
 
+bool HasRunningHandler(const Node& node) {
+    return std::ranges::any_of(node.Components(), [](const auto& component) {
+        const auto* handler = dynamic_cast<const PointerHandler*>(component.get());
+        return handler && handler->IsRunning();
+    });
+}
+
 /// The nearest handler at or above `node` that accepts.
 template <class Accepts>
 PointerHandler* Bubble(const Node* node, Accepts accepts) {
@@ -50,7 +57,7 @@ Node* PointerRouter::WidgetAt(Vec2 point) {
     WalkWidgets(World::Get().Root(), [&](Node& node, const WidgetState& state) {
         if (!state.blocksTaps) return false;
         const bool couldWin = !topmost || state.sorting >= highest;
-        if (couldWin && state.clip.Contains(point) && node.Contains(point) && !HandlersOn(&node).empty()) {
+        if (couldWin && state.clip.Contains(point) && node.Contains(point) && HasRunningHandler(node)) {
             topmost = &node;
             highest = state.sorting;
         }

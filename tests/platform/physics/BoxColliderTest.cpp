@@ -30,6 +30,44 @@ TEST_F(BoxColliderTest, BoxesTurnAndScaleWithTheirNodesAtOnce) {
     EXPECT_FALSE(other.Touches(fixed));
 }
 
+TEST_F(BoxColliderTest, ABoxFollowsItsSizeItsOffsetAndItsParentsAfterATest) {
+    BoxCollider& fixed = AddBox({0, 0});
+    BoxCollider& other = AddBox({150, 0});
+    ASSERT_FALSE(fixed.Touches(other));
+    fixed.Size = {210, 100};
+    EXPECT_TRUE(fixed.Touches(other));
+    fixed.Size = {100, 100};
+    fixed.Offset = {60, 0};
+    EXPECT_TRUE(fixed.Touches(other));
+    fixed.Offset = {};
+    EXPECT_FALSE(fixed.Touches(other));
+
+    Node& holder = Scene().AddChild("Holder");
+    other.GetNode().SetParent(holder);
+    holder.SetPosition({-60, 0});
+    EXPECT_TRUE(fixed.Touches(other));
+    EXPECT_TRUE(other.Contains({45, 0}));
+    holder.SetAngle(90);
+    EXPECT_FALSE(other.Contains({45, 0})) << "turned about the holder, it lies above it";
+    EXPECT_TRUE(other.Contains({-60, 100}));
+}
+
+TEST_F(BoxColliderTest, ACircleCastMeetsTheRunningBoxesOnlyInTreeOrder) {
+    Node& holder = Scene().AddChild("Holder");
+    BoxCollider& inner = AddBox({0, 0});
+    inner.GetNode().SetParent(holder);
+    BoxCollider& later = AddBox({0, 0});
+    BoxCollider& first = AddBox({0, 0});
+    first.GetNode().SetSiblingIndex(0);
+    const auto hits = [] { return CircleCast({0, 0}, 15, {0, 1}, "Cards"); };
+    EXPECT_EQ(hits(), (std::vector<BoxCollider*>{&first, &inner, &later}));
+    holder.SetActive(false);
+    later.SetEnabled(false);
+    EXPECT_EQ(hits(), (std::vector<BoxCollider*>{&first}));
+    holder.SetActive(true);
+    EXPECT_EQ(hits().size(), 2);
+}
+
 TEST_F(BoxColliderTest, ACircleCastReachesByItsRadiusOnItsLayerOnly) {
     AddBox({0, 0});
     AddBox({0, 0}).Layer = "Other";

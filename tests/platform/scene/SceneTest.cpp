@@ -18,6 +18,7 @@ class Probe final : public Component {
 public:
     std::string Heard;
     std::function<void()> EachFrame;
+    std::function<void()> AtFirstFrame;
     std::function<void()> WhenDestroyed;
     Ref<Node> Target;
     std::vector<Ref<Node>> Items;
@@ -39,7 +40,10 @@ private:
     }
     void OnEnable() override { Heard += "enable "; }
     void OnDisable() override { Heard += "disable "; }
-    void OnFirstFrame() override { Heard += "first "; }
+    void OnFirstFrame() override {
+        Heard += "first ";
+        if (AtFirstFrame) AtFirstFrame();
+    }
     void OnFixedStep() override { ++FixedSteps; }
     void OnFrame() override {
         Heard += "frame ";
@@ -83,6 +87,25 @@ TEST_F(SceneTest, ComponentsHearTheirLifeInOrder) {
     EXPECT_FALSE(ref);
     EXPECT_EQ(Scene().ChildCount(), 0);
     EXPECT_EQ(probe.Heard, "create enable first frame late disable enable frame late disable destroy ");
+}
+
+TEST_F(SceneTest, AComponentHasItsFirstFrameOnceItRunsHoweverLateThatIs) {
+    Start();
+    Node& node = Scene().AddChild("Probes");
+    Probe& earlier = node.Add<Probe>();
+    earlier.SetEnabled(false);
+    Probe& starter = node.Add<Probe>();
+    Probe& later = node.Add<Probe>();
+    later.SetEnabled(false);
+    // It comes before the starter, whose pass has gone past it: the pass after the updates takes it up.
+    starter.AtFirstFrame = [&] { earlier.SetEnabled(true); };
+    RunFrames(3);
+    EXPECT_EQ(earlier.Heard, "create enable disable enable first late frame late frame late ");
+
+    EXPECT_EQ(later.Heard, "create enable disable ");
+    later.SetEnabled(true);
+    RunFrames(1);
+    EXPECT_EQ(later.Heard, "create enable disable enable first frame late ");
 }
 
 TEST_F(SceneTest, TweensRunBetweenTheUpdatesAndDestructionComesLast) {

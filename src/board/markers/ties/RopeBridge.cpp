@@ -38,7 +38,42 @@ bool IsBeingDealt(const Node& point) {
            (state == GameBoardState::StartFlyCards || state == GameBoardState::IsOnFlyCards);
 }
 
+/// Moves one pair of neighbours towards the segment's length apart; the first point of the rope stays where it is held.
+void PullPair(std::vector<Vec2>& points, std::size_t i, float segmentLength) {
+    Vec2& first = points[i];
+    Vec2& second = points[i + 1];
+    const float distance = glm::distance(first, second);
+    if (distance == 0) return;
+
+    const Vec2 change = (first - second) * (1 - segmentLength / distance);
+    if (i == 0) {
+        second += change;
+    } else {
+        first -= change * 0.5f;
+        second += change * 0.5f;
+    }
+}
+
 }  // namespace
+
+void PullRopeTogether(std::vector<Vec2>& points, float segmentLength, Vec2 start, Vec2 end, int passes) {
+    if (points.size() < 2) return;
+    // Pair i of a pass shares points only with pairs i - 1 and i + 1, so it may run as soon as pair i + 1 of the pass
+    // before it has. The passes then go as a wave, each two pairs behind the one before, and the pairs of one wave
+    // share no point: the processor works on many at once instead of on one long chain of square roots, and every
+    // pair still meets the points exactly as it would with the passes run one after the other. Only pair 0 touches
+    // the first point and only the last pair the last one, so each is set just before those.
+    const int pairs = static_cast<int>(points.size()) - 1;
+    points.front() = start;
+    for (int wave = 0; wave < pairs + 2 * (passes - 1); ++wave) {
+        const int lastPass = std::min(passes - 1, wave / 2);
+        for (int pass = std::max(0, (wave - pairs + 2) / 2); pass <= lastPass; ++pass) {
+            const int pair = wave - 2 * pass;
+            if (pair == pairs - 1) points.back() = end;
+            PullPair(points, static_cast<std::size_t>(pair), segmentLength);
+        }
+    }
+}
 
 void RopeBridge::Bind(Bindings& bindings) {
     bindings.Own(_lineRenderer);
@@ -57,9 +92,9 @@ void RopeBridge::Init(Node& point1, Node& point2, float cardsLayerScale) {
     _ropeSegInitilLength = _ropeSegLen;
     _boardOrigin = GetNode().Position();
     for (int i = 0; i < kPointCount; ++i) {
-        const Vec2 position = point1.Position() - Vec2(0, static_cast<float>(i) * _ropeSegLen);
-        _ropeSegments.push_back({position, position});
+        _ropePoints.push_back(point1.Position() - Vec2(0, static_cast<float>(i) * _ropeSegLen));
     }
+    _lastRopePoints = _ropePoints;
     if (LevelBoard()->IsLevelTesterRunning()) Simulate(Time::kFixedStep);
     SetRopeAlpha(0);
 }
@@ -103,8 +138,8 @@ void RopeBridge::TweenLength(float to) {
 
 void RopeBridge::ShakeRope(float magnitude) {
     Random& random = Random::Cosmetic();
-    for (std::size_t i = 1; i + 1 < _ropeSegments.size(); ++i) {
-        _ropeSegments[i].posNow += Vec2{random.Range(-magnitude, magnitude), random.Range(-magnitude, magnitude)};
+    for (std::size_t i = 1; i + 1 < _ropePoints.size(); ++i) {
+        _ropePoints[i] += Vec2{random.Range(-magnitude, magnitude), random.Range(-magnitude, magnitude)};
     }
 }
 
@@ -133,47 +168,22 @@ void RopeBridge::FollowBoard() {
     const Vec2 origin = GetNode().Position();
     const Vec2 shift = origin - std::exchange(_boardOrigin, origin);
     if (shift == Vec2{}) return;
-    for (RopeSegment& point : _ropeSegments) {
-        point.posNow += shift;
-        point.posOld += shift;
-    }
+    for (Vec2& point : _ropePoints) point += shift;
+    for (Vec2& point : _lastRopePoints) point += shift;
 }
 
 void RopeBridge::Simulate(float seconds) {
-    for (std::size_t i = 1; i < _ropeSegments.size(); ++i) {
-        RopeSegment& point = _ropeSegments[i];
-        const Vec2 velocity = point.posNow - point.posOld;
-        point.posOld = point.posNow;
-        point.posNow += velocity - Vec2(0, kGravity * seconds);
+    for (std::size_t i = 1; i < _ropePoints.size(); ++i) {
+        const Vec2 velocity = _ropePoints[i] - _lastRopePoints[i];
+        _lastRopePoints[i] = _ropePoints[i];
+        _ropePoints[i] += velocity - Vec2(0, kGravity * seconds);
     }
-    const Vec2 start = _startPoint->Position();
-    const Vec2 end = _endPoint->Position();
-    for (int pass = 0; pass < kConstraintPasses; ++pass) ApplyConstraint(start, end);
-}
-
-void RopeBridge::ApplyConstraint(Vec2 start, Vec2 end) {
-    _ropeSegments.front().posNow = start;
-    _ropeSegments.back().posNow = end;
-    for (std::size_t i = 0; i + 1 < _ropeSegments.size(); ++i) {
-        Vec2& first = _ropeSegments[i].posNow;
-        Vec2& second = _ropeSegments[i + 1].posNow;
-        const float distance = glm::distance(first, second);
-        if (distance == 0) continue;
-
-        const Vec2 change = (first - second) * (1 - _ropeSegLen / distance);
-        if (i == 0) {
-            second += change;
-        } else {
-            first -= change * 0.5f;
-            second += change * 0.5f;
-        }
-    }
+    PullRopeTogether(_ropePoints, _ropeSegLen, _startPoint->Position(), _endPoint->Position(), kConstraintPasses);
 }
 
 void RopeBridge::DrawRope() {
     _lineRenderer->Width = _lineWidth;
-    _lineRenderer->Points.clear();
-    for (const RopeSegment& point : _ropeSegments) _lineRenderer->Points.push_back(point.posNow);
+    _lineRenderer->Points = _ropePoints;
 
     _lineRenderer->StartColor.a = _ropeCircle1->Tint.a = AlphaOfCardAt(*_startPoint) * _landedShare;
     _lineRenderer->EndColor.a = _ropeCircle2->Tint.a = AlphaOfCardAt(*_endPoint) * _landedShare;

@@ -13,6 +13,10 @@ class Group;
 class Image;
 class Line;
 
+/// Pulls each pair of neighbours in `points` back towards `segmentLength` apart, pass after pass from the first pair to
+/// the last, with the first point held at `start` and the last brought back to `end` before each pass.
+void PullRopeTogether(std::vector<Vec2>& points, float segmentLength, Vec2 start, Vec2 end, int passes);
+
 /// The rope between two tied cards: a chain of points under gravity, drawn as a line with a knot at each end.
 class RopeBridge final : public Component {
 public:
@@ -36,11 +40,6 @@ public:
     void ShakeRope(float magnitude);
 
 private:
-    struct RopeSegment {
-        Vec2 posNow;
-        Vec2 posOld;
-    };
-
     void Bind(Bindings& bindings) override;
     void OnFixedStep() override;
     void OnLateFrame() override;
@@ -50,7 +49,6 @@ private:
     /// pull on both ends would swing it.
     void FollowBoard();
     void Simulate(float seconds);
-    void ApplyConstraint(Vec2 start, Vec2 end);
     void DrawRope();
     void TweenLength(float to);
 
@@ -65,7 +63,9 @@ private:
 
     Ref<Node> _startPoint;
     Ref<Node> _endPoint;
-    std::vector<RopeSegment> _ropeSegments;
+    /// Where each point of the rope is, and where it was a step before.
+    std::vector<Vec2> _ropePoints;
+    std::vector<Vec2> _lastRopePoints;
     /// Where the rope's node was in the world at the last step.
     Vec2 _boardOrigin{};
     float _ropeSegLen = 0;

@@ -1,7 +1,5 @@
 #include "platform/ui/layout/WidgetWalk.h"
 
-#include <typeinfo>
-
 #include "platform/scene/Node.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/layout/Canvas.h"
@@ -16,24 +14,18 @@ WidgetState StateAbove(const Node& node) {
     return node.Parent() ? WidgetStateOf(*node.Parent()) : WidgetState{.sorting = {}, .clip = Screen::Bounds()};
 }
 
-/// For a final class this is far cheaper than a dynamic cast, and it runs for every component in every drawn frame.
-template <class T>
-const T* Exactly(const Component& component) {
-    return &typeid(component) == &typeid(T) ? static_cast<const T*>(&component) : nullptr;
-}
-
 WidgetState Including(const Node& node, WidgetState state) {
     bool masks = false;
     for (const auto& component : node.Components()) {
         if (!component->IsEnabled()) continue;
-        if (const auto* group = Exactly<Group>(*component)) {
+        if (const auto* group = ComponentAs<const Group>(component.get())) {
             state.alpha *= group->Alpha;
             state.interactive = state.interactive && group->Interactive;
             state.blocksTaps = state.blocksTaps && group->BlocksTaps;
-        } else if (const auto* canvas = Exactly<Canvas>(*component); canvas && canvas->OverrideSorting) {
+        } else if (const auto* canvas = ComponentAs<const Canvas>(component.get()); canvas && canvas->OverrideSorting) {
             state.sorting = {canvas->Layer, canvas->Order};
             state.clip = Screen::Bounds();
-        } else if (Exactly<Mask>(*component)) {
+        } else if (ComponentAs<const Mask>(component.get())) {
             masks = true;
         }
     }
