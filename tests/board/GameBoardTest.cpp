@@ -161,6 +161,38 @@ TEST_F(BoardTest, ThePressThatClosesTheOptionsPlaysNothing) {
     EXPECT_EQ(OpenName(), "6_clubs");
 }
 
+TEST_F(BoardTest, ThePressThatClosesTheOptionsSpendsNothingOnTheBoardsButtons) {
+    for (const std::string_view button : {"ButtonBoosterJoker", "ButtonUndo"}) {
+        SCOPED_TRACE(button);
+        Stop();
+        Play({.cards = {{"6_clubs", 200}, {"9_clubs", 500}}, .forced = "5_hearts"});
+        // Past the free first use, each press pays.
+        Profile().SetFlag("was_used_joker");
+        Profile().SetFlag("was_used_undo");
+        TapCard("6_clubs");
+        const auto stock = [] {
+            return Profile().GetItemCountByType(ItemViewType::Joker) + Profile().GetItemCountByType(ItemViewType::Undo);
+        };
+        const int items = stock();
+        const int coins = Profile().Coins();
+
+        Tap("ButtonOptions");
+        Wait(0.5);
+        Tap(button);
+        Wait(1);
+        EXPECT_FALSE(CanTap("ButtonExit"));
+        EXPECT_EQ(OpenName(), "6_clubs");
+        EXPECT_EQ(stock(), items);
+        EXPECT_EQ(Profile().Coins(), coins);
+
+        // Once the options are closed, the button answers.
+        Tap(button);
+        Wait(1);
+        EXPECT_NE(OpenName(), "6_clubs");
+        EXPECT_TRUE(stock() < items || Profile().Coins() < coins) << "and pays";
+    }
+}
+
 TEST_F(BoardTest, APressBesideOrBelowTheOpenOptionsClosesThemButNotOneAboveThem) {
     Play({.cards = {{"6_clubs"}}});
     const Node& panel = *Board().GetNode().FindDescendant("Settings");
