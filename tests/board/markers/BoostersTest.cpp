@@ -58,6 +58,7 @@ TEST_F(BoostersTest, AMagnetThatClearsTheBoardSpendsTheOthersInThatLevel) {
     ASSERT_TRUE(WaitUntil([] { return Board().ActionMagnet; }));
     ASSERT_TRUE(WaitUntil([] { return !Board().ActionMagnet; }));
     EXPECT_FALSE(Board().NeedRocketOnStart || Board().NeedShieldOnStart);
+    EXPECT_TRUE(Board().GetComboController().IsEnableShield()) << "the queue still shows it";
     EXPECT_EQ(Dialogs().GetDialogByType(DialogType::Tutorial), nullptr) << "over a won level";
     // The rocket found no card to lie on.
     EXPECT_THAT(TakeProblems().asserts,
