@@ -114,6 +114,18 @@ TEST_F(BoardTest, TheIdleHintSwellsEachPlayableCardTwiceInStraightStrokes) {
     EXPECT_EQ(CardNamed("9_clubs").GetNode().Scale().x, 1) << "it doesn't play";
 }
 
+TEST_F(BoardTest, AStoppedHintGivesALargerCardItsOwnSizeBack) {
+    Player = ProfileAtLevel(2);
+    // Every two-value face plays on a king.
+    Play({.cards = {{"random_card_double", 300}, {"queen_spades", 800}}, .forced = "king_hearts"});
+    const Node& large = CardNamed("random_card_double").GetNode();
+    ASSERT_FLOAT_EQ(large.Scale().x, 1.1f);
+    ASSERT_TRUE(WaitUntil([&large] { return large.Scale().x > 1.12f; }, 5));
+    TapCard("queen_spades");
+    // At 1 it would cover less, and could leave free a card that it lies on.
+    EXPECT_FLOAT_EQ(large.Scale().x, 1.1f);
+}
+
 TEST_F(BoardTest, ACardThatATutorialPointsAtIsLetGoBeforeItFlies) {
     Play({.cards = {{"6_clubs", 300}, {"9_clubs", 800}}, .forced = "5_hearts"});
     const auto catalogue = ParseJson(R"({"tutorials": [{"name": "own", "nameBoard": "GameBoard",
