@@ -4,6 +4,7 @@
 #include "drive/BoardState.h"
 #include "platform/base/Json.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Text.h"
 #include "tutorial/TutorialDialog.h"
 #include "tutorial/TutorialDialogEditorInfo.h"
 
@@ -52,23 +53,31 @@ TEST_F(BoardTest, AWinPaysTheStakeTheRunsAndTheLeftoverCardsOnce) {
     EXPECT_TRUE(WaitForDialog(DialogType::Win));
 }
 
-TEST_F(BoardTest, EachLeftoverCardsCoinsShowAtOneHeightAboveThePile) {
-    Play({.cards = {{"6_clubs"}}, .forced = "5_hearts", .deckCount = 4});
+TEST_F(BoardTest, EachLeftoverCardsCoinsShowAtOneHeightAboveThePileAndClearOfTheirNeighbours) {
+    Play({.cards = {{"6_clubs"}}, .forced = "5_hearts", .deckCount = 5});
     TapCard("6_clubs", 0);
+    const CardList& pile = Piles().ClosedCards();
+    const float apart = pile.at(1)->GetNode().Position().x - pile.at(0)->GetNode().Position().x;
 
-    // How far above its card each stands in the frame it appears, before it rises.
-    std::map<const Node*, float> heights;
-    ASSERT_TRUE(WaitUntil([&heights] {
+    // How far above its card each stands in the frame it appears, before it rises, and how wide it is.
+    std::map<const Node*, Vec2> placed;
+    ASSERT_TRUE(WaitUntil([&placed] {
         for (const Node* piece : Piles().GetNode().Children()) {
-            if (piece->Name != "CoinsReward" || heights.contains(piece)) continue;
+            if (piece->Name != "CoinsReward" || placed.contains(piece)) continue;
+            const float width = std::max(piece->FindDescendant("countCoinLabel")->Get<Text>()->PreferredSize().x,
+                                         piece->FindDescendant("Coin")->WorldSize().x);
             for (const Ref<Card>& card : Piles().ClosedCards()) {
                 const Vec2 offset = piece->LocalPosition() - card->GetNode().LocalPosition();
-                if (offset.x == 0) heights[piece] = offset.y;
+                if (offset.x == 0) placed[piece] = {width, offset.y};
             }
         }
-        return heights.size() == 3;
+        return placed.size() == 4;
     }));
-    for (const auto& [popup, height] : heights) EXPECT_FLOAT_EQ(height, 300);
+    for (const auto& [popup, widthAndHeight] : placed) {
+        EXPECT_FLOAT_EQ(widthAndHeight.y, 300);
+        // The next card's come up beside it while it is still there.
+        EXPECT_LT(widthAndHeight.x, apart);
+    }
 }
 
 TEST_F(BoardTest, AtAWinTheUndoButtonSinksOutOfSightAndStaysOn) {
