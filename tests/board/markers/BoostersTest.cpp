@@ -110,6 +110,18 @@ TEST_F(BoostersTest, TheRocketTakesUncoveredCardsAndWholeRopesButNoGuardedCard) 
     EXPECT_EQ(Board().GetLevelReward().LevelCollectedCoins, 0);
 }
 
+TEST_F(BoostersTest, ThePressThatClosesTheOptionsLeavesAFreeRocketWhereItIs) {
+    DealRocketColumn({{"5_clubs", 150, 900}});
+    Tap("ButtonOptions");
+    Wait(0.5);
+    TapRocket();
+    Wait(0.5);
+    EXPECT_FALSE(CanTap("ButtonExit"));
+    EXPECT_FALSE(Board().OnFlyRocket());
+    TapRocket();
+    EXPECT_TRUE(Board().OnFlyRocket()) << "once they are closed";
+}
+
 TEST_F(BoostersTest, TheRocketPassesACardThatWasPlayedDuringItsClimbAndWinsWithTheLastOne) {
     DealRocketColumn({{"card_black", 150, 800}, {"card_red", 540, 400}});
     TapRocket();
