@@ -109,6 +109,7 @@ void GameBoard::StartBoard(float delay) {
 
     ShowTopHud(0);
     HideOptionsOnHud(true);
+    _pressClosedOptions = false;
     ShowOptionSigns();
     ShowBottomHud(0);
     BlockClickUi(false);

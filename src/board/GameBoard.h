@@ -238,6 +238,8 @@ public:
     /// Dims the board and locks its cards, or gives them back.
     void EnableFadeGamboard(bool enable, float time, BoardDimOptions options = {});
     void BlockClickUi(bool needBlock);
+    /// The pointer's press closed the open options: what it lets go of spends nothing.
+    [[nodiscard]] bool PressClosedOptions() const { return _pressClosedOptions; }
 
     // --- Tutorials (GameBoardTutorials.cpp) ---
 
@@ -488,6 +490,7 @@ private:
     std::vector<Ref<ColorChanger>> _colorChangers;
     Tween _attachOptionsBackgroundTween;
     bool _optionsShown = false;
+    bool _pressClosedOptions = false;
 
     // --- Tutorials ---
 

@@ -197,7 +197,9 @@ void GameBoard::OnVibrationClick() {
 }
 
 void GameBoard::UpdateClickFarFromOptions() {
-    if (_optionsShown && Input::PointerWentDown() && !CheckClickOnSettingsBackground()) CloseOptions();
+    if (!Input::PointerWentDown()) return;
+    _pressClosedOptions = _optionsShown && !CheckClickOnSettingsBackground();
+    if (_pressClosedOptions) CloseOptions();
 }
 
 bool GameBoard::CheckClickOnSettingsBackground() const {

@@ -55,7 +55,8 @@ void FocusAvailableMove(Card& card) {
 // --- Taps ---
 
 bool GameBoard::CheckClickOnCard() {
-    if (ActionMagnet || _undoBlocksTaps) return false;
+    // The press that closes the open options is not meant for the board; the cards are locked then, a rocket is not.
+    if (ActionMagnet || _undoBlocksTaps || _optionsShown) return false;
     if (const auto* tutorial = TutorialDialog::Playing(); tutorial && !tutorial->IsStepCompleted()) return false;
     const Node* hit = GetClickedNearestObj();
     if (!hit) return false;

@@ -80,7 +80,7 @@ void GameBoard::SetIgnoreTimeForUndo(float delta) {
 // --- The press ---
 
 void GameBoard::OnUndoClick() {
-    if (!CanUndo() || !PayForUndo()) return;
+    if (_pressClosedOptions || !CanUndo() || !PayForUndo()) return;
     if (!Profile().IsHaveFlag("tutorial_missed_move")) Profile().SetFlag("tutorial_missed_move");
     _undoCountView->SetItemCount();
     _undoCountView->SetPriceBackPos();

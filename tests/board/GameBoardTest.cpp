@@ -4,6 +4,7 @@
 #include "drive/BoardState.h"
 #include "platform/base/Json.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Text.h"
 #include "tutorial/TutorialDialog.h"
 #include "tutorial/TutorialDialogEditorInfo.h"
 
@@ -52,23 +53,31 @@ TEST_F(BoardTest, AWinPaysTheStakeTheRunsAndTheLeftoverCardsOnce) {
     EXPECT_TRUE(WaitForDialog(DialogType::Win));
 }
 
-TEST_F(BoardTest, EachLeftoverCardsCoinsShowAtOneHeightAboveThePile) {
-    Play({.cards = {{"6_clubs"}}, .forced = "5_hearts", .deckCount = 4});
+TEST_F(BoardTest, EachLeftoverCardsCoinsShowAtOneHeightAboveThePileAndClearOfTheirNeighbours) {
+    Play({.cards = {{"6_clubs"}}, .forced = "5_hearts", .deckCount = 5});
     TapCard("6_clubs", 0);
+    const CardList& pile = Piles().ClosedCards();
+    const float apart = pile.at(1)->GetNode().Position().x - pile.at(0)->GetNode().Position().x;
 
-    // How far above its card each stands in the frame it appears, before it rises.
-    std::map<const Node*, float> heights;
-    ASSERT_TRUE(WaitUntil([&heights] {
+    // How far above its card each stands in the frame it appears, before it rises, and how wide it is.
+    std::map<const Node*, Vec2> placed;
+    ASSERT_TRUE(WaitUntil([&placed] {
         for (const Node* piece : Piles().GetNode().Children()) {
-            if (piece->Name != "CoinsReward" || heights.contains(piece)) continue;
+            if (piece->Name != "CoinsReward" || placed.contains(piece)) continue;
+            const float width = std::max(piece->FindDescendant("countCoinLabel")->Get<Text>()->PreferredSize().x,
+                                         piece->FindDescendant("Coin")->WorldSize().x);
             for (const Ref<Card>& card : Piles().ClosedCards()) {
                 const Vec2 offset = piece->LocalPosition() - card->GetNode().LocalPosition();
-                if (offset.x == 0) heights[piece] = offset.y;
+                if (offset.x == 0) placed[piece] = {width, offset.y};
             }
         }
-        return heights.size() == 3;
+        return placed.size() == 4;
     }));
-    for (const auto& [popup, height] : heights) EXPECT_FLOAT_EQ(height, 300);
+    for (const auto& [popup, widthAndHeight] : placed) {
+        EXPECT_FLOAT_EQ(widthAndHeight.y, 300);
+        // The next card's come up beside it while it is still there.
+        EXPECT_LT(widthAndHeight.x, apart);
+    }
 }
 
 TEST_F(BoardTest, AtAWinTheUndoButtonSinksOutOfSightAndStaysOn) {
@@ -112,6 +121,18 @@ TEST_F(BoardTest, TheIdleHintSwellsEachPlayableCardTwiceInStraightStrokes) {
         evenSteps += std::abs(std::abs(sizes[i] - sizes[i - 1]) - step) < 1e-4;
     EXPECT_GE(evenSteps, std::ssize(sizes) - 5);
     EXPECT_EQ(CardNamed("9_clubs").GetNode().Scale().x, 1) << "it doesn't play";
+}
+
+TEST_F(BoardTest, AStoppedHintGivesALargerCardItsOwnSizeBack) {
+    Player = ProfileAtLevel(2);
+    // Every two-value face plays on a king.
+    Play({.cards = {{"random_card_double", 300}, {"queen_spades", 800}}, .forced = "king_hearts"});
+    const Node& large = CardNamed("random_card_double").GetNode();
+    ASSERT_FLOAT_EQ(large.Scale().x, 1.1f);
+    ASSERT_TRUE(WaitUntil([&large] { return large.Scale().x > 1.12f; }, 5));
+    TapCard("queen_spades");
+    // At 1 it would cover less, and could leave free a card that it lies on.
+    EXPECT_FLOAT_EQ(large.Scale().x, 1.1f);
 }
 
 TEST_F(BoardTest, ACardThatATutorialPointsAtIsLetGoBeforeItFlies) {
@@ -159,6 +180,38 @@ TEST_F(BoardTest, ThePressThatClosesTheOptionsPlaysNothing) {
     EXPECT_FALSE(CanTap("ButtonExit"));
     TapCard("6_clubs");
     EXPECT_EQ(OpenName(), "6_clubs");
+}
+
+TEST_F(BoardTest, ThePressThatClosesTheOptionsSpendsNothingOnTheBoardsButtons) {
+    for (const std::string_view button : {"ButtonBoosterJoker", "ButtonUndo"}) {
+        SCOPED_TRACE(button);
+        Stop();
+        Play({.cards = {{"6_clubs", 200}, {"9_clubs", 500}}, .forced = "5_hearts"});
+        // Past the free first use, each press pays.
+        Profile().SetFlag("was_used_joker");
+        Profile().SetFlag("was_used_undo");
+        TapCard("6_clubs");
+        const auto stock = [] {
+            return Profile().GetItemCountByType(ItemViewType::Joker) + Profile().GetItemCountByType(ItemViewType::Undo);
+        };
+        const int items = stock();
+        const int coins = Profile().Coins();
+
+        Tap("ButtonOptions");
+        Wait(0.5);
+        Tap(button);
+        Wait(1);
+        EXPECT_FALSE(CanTap("ButtonExit"));
+        EXPECT_EQ(OpenName(), "6_clubs");
+        EXPECT_EQ(stock(), items);
+        EXPECT_EQ(Profile().Coins(), coins);
+
+        // Once the options are closed, the button answers.
+        Tap(button);
+        Wait(1);
+        EXPECT_NE(OpenName(), "6_clubs");
+        EXPECT_TRUE(stock() < items || Profile().Coins() < coins) << "and pays";
+    }
 }
 
 TEST_F(BoardTest, APressBesideOrBelowTheOpenOptionsClosesThemButNotOneAboveThem) {

@@ -96,9 +96,9 @@ void GameBoard::EndMagnetAction() {
     _magnet->Destroy();
     ActionMagnet = false;
     SceneBoard()->SetLayersBlocked(false);
-    // Its cards may have won the level; nothing more is shown over a level that has ended.
-    if (!IsInPlay()) return;
     CheckNeedShowOtherBoosters();
+    // Its cards may have won the level, and a lesson over the win would only flash up and go.
+    if (!IsInPlay()) return;
     if (!StartTutorialByName("magnet_on_board")) TryCreateTutorial();
 }
 

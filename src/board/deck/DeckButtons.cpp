@@ -71,7 +71,7 @@ void Deck::ResetJokerPos() {
 }
 
 void Deck::OnBoosterJokerClick() {
-    if (!TakesActions() || !OpenedDeckCard()) return;
+    if (_board->PressClosedOptions() || !TakesActions() || !OpenedDeckCard()) return;
     if (OpenedDeckCard()->IsJoker() && GameBoard::StartTutorialByName("repeated_joker_info")) return;
     const std::optional<int> price = PayForJoker();
     if (!price) return;

@@ -58,6 +58,7 @@ TEST_F(BoostersTest, AMagnetThatClearsTheBoardSpendsTheOthersInThatLevel) {
     ASSERT_TRUE(WaitUntil([] { return Board().ActionMagnet; }));
     ASSERT_TRUE(WaitUntil([] { return !Board().ActionMagnet; }));
     EXPECT_FALSE(Board().NeedRocketOnStart || Board().NeedShieldOnStart);
+    EXPECT_TRUE(Board().GetComboController().IsEnableShield()) << "the queue still shows it";
     EXPECT_EQ(Dialogs().GetDialogByType(DialogType::Tutorial), nullptr) << "over a won level";
     // The rocket found no card to lie on.
     EXPECT_THAT(TakeProblems().asserts,
@@ -107,6 +108,18 @@ TEST_F(BoostersTest, TheRocketTakesUncoveredCardsAndWholeRopesButNoGuardedCard) 
     EXPECT_THAT(left, testing::UnorderedElementsAre(CardTypes::Victim, CardTypes::Black));
     EXPECT_FALSE(rope);
     EXPECT_EQ(Board().GetLevelReward().LevelCollectedCoins, 0);
+}
+
+TEST_F(BoostersTest, ThePressThatClosesTheOptionsLeavesAFreeRocketWhereItIs) {
+    DealRocketColumn({{"5_clubs", 150, 900}});
+    Tap("ButtonOptions");
+    Wait(0.5);
+    TapRocket();
+    Wait(0.5);
+    EXPECT_FALSE(CanTap("ButtonExit"));
+    EXPECT_FALSE(Board().OnFlyRocket());
+    TapRocket();
+    EXPECT_TRUE(Board().OnFlyRocket()) << "once they are closed";
 }
 
 TEST_F(BoostersTest, TheRocketPassesACardThatWasPlayedDuringItsClimbAndWinsWithTheLastOne) {
