@@ -45,6 +45,14 @@ TEST_F(DialogsTest, TheMenuStaysOutOfReachUnderADialogThatOpenedAsTheHudCameIn) 
     EXPECT_TRUE(WaitUntil([] { return CanTap("ButtonStars"); }));
 }
 
+TEST_F(DialogsTest, AButtonUnderTheDimmingShowsNoTouch) {
+    Dialogs().StartInfoDialog(kSomeText);
+    ASSERT_TRUE(WaitForDialog(DialogType::Info));
+    const Node& stars = *Menu()->GetNode().FindDescendant("ButtonStars");
+    Game().Tap(stars.Position());
+    EXPECT_FALSE(WaitUntil([&] { return stars.Scale() != Vec2(1); }, 0.5));
+}
+
 TEST_F(DialogsTest, AnInfoDialogOpensOverTheDimmedSceneAndCloses) {
     Dialogs().StartInfoDialog(kSomeText);
     EXPECT_FALSE(CanTap("Info/Body/ButtonClose"));

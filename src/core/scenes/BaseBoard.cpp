@@ -35,7 +35,11 @@ void BaseBoard::SetLayersBlocked(bool needBlock, LayerBlockOptions options) {
     if (Tutorials()->WasInitialized() && !fromTutorController) return;
     if (!needBlock && !fromTutorController && Dialogs().IsHaveStayingDialog()) return;
     for (const Ref<Group>& layer : _blockedLayerByDlg) {
-        if (layer) layer->Interactive = !needBlock;
+        if (!layer) continue;
+        layer->Interactive = !needBlock;
+        // Nor does a blocked layer show a touch, as a button that hasn't come to answer yet does: it lies under the
+        // dialogs' dimming.
+        layer->BlocksTaps = !needBlock;
     }
 }
 

@@ -27,8 +27,8 @@ public:
     [[nodiscard]] const Ref<ScrollScreen>& GetScrollScreen() const { return _scrollScreen; }
     [[nodiscard]] Node& DialogLayer() const { return *_dialogLayer; }
 
-    /// Switches the layers under the dialogs off or on. While a tutorial runs, only its own calls count, and
-    /// nobody else switches them on under a dialog that is staying.
+    /// Switches the layers under the dialogs off or on; while off, they don't take taps at all. While a tutorial
+    /// runs, only its own calls count, and nobody else switches them on under a dialog that is staying.
     void SetLayersBlocked(bool needBlock, LayerBlockOptions options = {});
 
     /// Screen points are pixels from the lower left corner. Input already comes in world points.

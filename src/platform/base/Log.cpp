@@ -1,11 +1,13 @@
 #include "platform/base/Log.h"
 
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include <fmt/format.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+#include <utf8proc.h>
 
 namespace lake {
 namespace {
@@ -16,31 +18,39 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kColours{
     {"<color=green>", "\x1b[32m"},
 }};
 constexpr std::string_view kTerminalPlain = "\x1b[39m";
-constexpr std::array<std::pair<char, std::string_view>, 3> kNamedEscapes{{{'\n', "\\n"}, {'\r', "\\r"}, {'\t', "\\t"}}};
-/// The lead byte of U+0080 to U+00BF, of which those up to U+009F are controls that some terminals obey.
-constexpr unsigned char kLatinSupplementLead = 0xc2;
-constexpr unsigned char kLastLatinControl = 0x9f;
+constexpr std::array<std::pair<char32_t, std::string_view>, 3> kNamedEscapes{
+    {{U'\n', "\\n"}, {U'\r', "\\r"}, {U'\t', "\\t"}}};
+constexpr char32_t kFirstPrintable = U' ';
+constexpr char32_t kDelete = U'\x7f';
+/// U+0080 to U+009F are controls too, which some terminals obey.
+constexpr char32_t kLastControl = U'\x9f';
 
-/// Moves one character of the message's own text to what is shown, as an escape when it is a control.
+/// Moves one character of the message's own text to what is shown, as an escape when it is a control. A byte that
+/// belongs to no character is escaped as well: a terminal that reads bytes rather than UTF-8 may take it for one.
 void AppendEscaped(std::string& shown, std::string_view& message) {
-    const auto byte = static_cast<unsigned char>(message.front());
-    const auto second = message.size() > 1 ? static_cast<unsigned char>(message[1]) : 0;
-    if (byte == kLatinSupplementLead && second >= 0x80 && second <= kLastLatinControl) {
-        shown += fmt::format("\\u{:04x}", second);
-        message.remove_prefix(2);
+    utf8proc_int32_t codePoint = 0;
+    const utf8proc_ssize_t length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(message.data()),
+                                                     static_cast<utf8proc_ssize_t>(message.size()), &codePoint);
+    if (length <= 0) {
+        shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(message.front()));
+        message.remove_prefix(1);
         return;
     }
-    message.remove_prefix(1);
+    const auto character = static_cast<char32_t>(codePoint);
+    const std::string_view bytes = message.substr(0, static_cast<std::size_t>(length));
+    message.remove_prefix(bytes.size());
     for (const auto& [control, escape] : kNamedEscapes) {
-        if (byte == static_cast<unsigned char>(control)) {
+        if (character == control) {
             shown += escape;
             return;
         }
     }
-    if (byte < 0x20 || byte == 0x7f) {
-        shown += fmt::format("\\x{:02x}", byte);
+    if (character < kFirstPrintable || character == kDelete) {
+        shown += fmt::format("\\x{:02x}", static_cast<std::uint32_t>(character));
+    } else if (character > kDelete && character <= kLastControl) {
+        shown += fmt::format("\\u{:04x}", static_cast<std::uint32_t>(character));
     } else {
-        shown += static_cast<char>(byte);
+        shown += bytes;
     }
 }
 

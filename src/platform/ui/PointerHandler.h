@@ -22,7 +22,7 @@ public:
     /// Wherever the pointer is by then, and whether or not the node is interactive; not after a drag took the press
     /// away.
     virtual void OnPointerUp(const PointerEvent&) {}
-    /// Pressed and released on this node, which is interactive.
+    /// Pressed and released on this node, which was interactive at both.
     virtual void OnPointerClick(const PointerEvent&) {}
     /// The press ended without a release.
     virtual void OnPointerCancel() {}

@@ -99,11 +99,12 @@ void PointerRouter::Press() {
 
     Node* hit = WidgetAt(_event.position);
     _dragHandler = Bubble(hit, [](const PointerHandler& handler) { return handler.TakesDrags(); });
-    // A widget that doesn't answer still hears its release, so that it can show that it was touched.
+    // A widget that doesn't answer still hears its release, so that it can show that it was touched; but a press
+    // that it didn't take never ends in a click, even if it answers by then.
     _pressed = hit;
-    const bool answers = hit && IsInteractive(*hit);
-    _selected = answers ? hit->Get<Button>() : nullptr;
-    if (answers) {
+    _pressAnswered = hit && IsInteractive(*hit);
+    _selected = _pressAnswered ? hit->Get<Button>() : nullptr;
+    if (_pressAnswered) {
         for (PointerHandler* handler : HandlersOn(hit)) handler->OnPointerDown(_event);
     }
 }
@@ -122,7 +123,7 @@ void PointerRouter::Move() {
 
 void PointerRouter::Release() {
     if (const Node* pressed = std::exchange(_pressed, nullptr).Get()) {
-        const bool isClick = IsInteractive(*pressed) && WidgetAt(_event.position) == pressed;
+        const bool isClick = _pressAnswered && IsInteractive(*pressed) && WidgetAt(_event.position) == pressed;
         for (PointerHandler* handler : HandlersOn(pressed)) handler->OnPointerUp(_event);
         for (PointerHandler* handler : HandlersOn(isClick ? pressed : nullptr)) handler->OnPointerClick(_event);
     }

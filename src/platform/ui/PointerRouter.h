@@ -28,6 +28,8 @@ private:
 
     PointerEvent _event;
     Ref<Node> _pressed;
+    /// The pressed node was interactive when the press began.
+    bool _pressAnswered = false;
     Ref<PointerHandler> _dragHandler;
     Ref<Button> _selected;
     bool _dragging = false;

@@ -27,10 +27,14 @@ TEST(LogTest, SourcesShowInColourOnATerminalAndPlainlyElsewhere) {
 }
 
 TEST(LogTest, TheControlCharactersOfAMessageAreWrittenAsEscapesAndItsMarksStillColour) {
-    // A reply that would retitle the terminal, ring it, recolour it and forge a line of its own.
-    const std::string reply = "7\x1b]0;owned\x07\x1b[2J\r\n00:00:00.000 info: forged\tline\x7f\u009b31m, caf\u00e9";
+    // A reply that would retitle the terminal, ring it, recolour it and forge a line of its own, the last also on a
+    // terminal that reads bytes, where a lone 0x9b begins a command.
+    const std::string reply =
+        "7\x1b]0;owned\x07\x1b[2J\r\n00:00:00.000 info: forged\tline\x7f\u009b31m, caf\u00e9 \x9b"
+        "2J \xe2\x82";
     const std::string escaped = R"(7\x1b]0;owned\x07\x1b[2J\r\n00:00:00.000 info: forged\tline\x7f\u009b31m, caf)"
-                                "\u00e9";
+                                "\u00e9"
+                                R"( \x9b2J \xe2\x82)";
     const std::string line = "<color=red>[ Tournament ]: </color> Wrong delta from server" + reply;
     EXPECT_EQ(ShowLogMarks(line, false), "[ Tournament ]:  Wrong delta from server" + escaped);
     EXPECT_EQ(ShowLogMarks(line, true), "\x1b[31m[ Tournament ]: \x1b[39m Wrong delta from server" + escaped);
@@ -40,7 +44,7 @@ TEST(LogTest, TheControlCharactersOfAMessageAreWrittenAsEscapesAndItsMarksStillC
     const std::string written = testing::internal::GetCapturedStderr();
     EXPECT_THAT(written, testing::EndsWith("[ Tournament ]:  Wrong delta from server" + escaped + "\n"));
     EXPECT_EQ(std::ranges::count(written, '\n'), 1);
-    EXPECT_EQ(written.find_first_of("\x1b\x07\r"), std::string::npos);
+    EXPECT_EQ(written.find_first_of("\x1b\x07\r\x9b"), std::string::npos);
 }
 
 }  // namespace

@@ -78,6 +78,21 @@ TEST_F(WidgetsTest, APressThatIsLostDoesNotClick) {
     EXPECT_EQ(Clicks, "");
 }
 
+TEST_F(WidgetsTest, APressThatAWidgetDidNotTakeNeverClicksEvenIfItAnswersByTheRelease) {
+    const std::vector<std::function<void(bool)>> refusals{
+        [](bool refuses) { Widget<Button>("A").SetInteractive(!refuses); },
+        [](bool refuses) { Widget<Group>("A").Interactive = !refuses; },
+    };
+    for (const auto& refuse : refusals) {
+        Show(R"(<Button name="A" size="100"><Group/></Button>)");
+        refuse(true);
+        Send({.kind = Kind::TouchDown});
+        refuse(false);
+        Send({.kind = Kind::TouchUp});
+    }
+    EXPECT_EQ(Clicks, "");
+}
+
 TEST_F(WidgetsTest, AListScrollsUnderADragCoastsAndStaysInRange) {
     Show(R"(<ScrollView name="List" size="400 400"><Mask/>
               <Column name="Content" anchor="top" pivot="top" size="400 0" spacing="20" padding="10" fitContent="true">
