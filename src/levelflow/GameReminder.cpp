@@ -5,7 +5,6 @@
 #include "core/Game.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
-#include "tutorial/TutorialController.h"
 
 namespace lake {
 
@@ -58,9 +57,6 @@ void GameReminder::UpdateLeftTimeToGameReminder() {
 
 void GameReminder::MakeGameReminder() {
     if (IsLevelStartOver() || _gameReminderTween) return;
-    // A tutorial that points at the button beats it itself, and another motion may be growing or shrinking it:
-    // beating over either would only make it judder. A slide is no reason to wait.
-    if (Tutorials()->ObjectForInteraction == &GetNode() || GetNode().Scale() != _restScale) return;
     _gameReminderTween = TweenBeats(GetNode(), _restScale, Vec2(kBeatGrowth), kBeats, kBeats * kBeatTime);
 }
 

@@ -207,15 +207,14 @@ TEST_F(LevelStartTest, ALockedBoosterExplainsItselfUntilItsTutorialGivesItAway) 
     EXPECT_EQ(Profile().Coins(), profile.coins);
 }
 
-TEST_F(LevelStartTest, PlayBeatsOnTheReminderLevelsUnlessATutorialPointsAtIt) {
+TEST_F(LevelStartTest, PlayBeatsOnTheReminderLevelsAlsoWhereATutorialPointsAtIt) {
     StartWith(ProfileAtLevel(5));
     OpenLevelStart();
     Node& play = *OpenDialog().GetStartGameButton();
     const auto beats = [&] { return play.Scale() != Vec2(1); };
     Tutorials()->ObjectForInteraction = play;
-    EXPECT_FALSE(WaitUntil(beats, 8));
-    Tutorials()->ObjectForInteraction = nullptr;
     EXPECT_TRUE(WaitUntil(beats, 8));
+    EXPECT_TRUE(WaitUntil([&] { return !beats(); }, 2)) << "a beat ends where it began";
 }
 
 TEST_F(LevelStartTest, EachAdPaysOnceEvenWhenTheDialogIsClosedBeforeItsReward) {

@@ -6,6 +6,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "shop/offers/OffersController.h"
+#include "tutorial/TutorialController.h"
 
 namespace lake {
 namespace {
@@ -200,6 +201,21 @@ TEST_F(MenuBoardTest, RatingAndMoreGamesAreOfferedOnTheirLevelsAndNeverTogether)
         Restart();
         EXPECT_NE(OpenDialogs(), dialogs);
     }
+}
+
+TEST_F(MenuBoardTest, ADueTutorialWaitsForTheOneThatIsPlaying) {
+    UserSaveData profile = ProfileAtLevel(1);
+    std::erase_if(profile.flags, [](const Flags& flag) { return flag.flagName == "tutorial_first_launch_game"; });
+    Start(profile);
+    ASSERT_TRUE(Menu()->NeedShowTutorialDialog());
+    // The host speaks of a building before the first tutorial has come in.
+    Dialogs().StartTutorialDialogAfterBuild({5151}, {});
+    Wait(3);
+    EXPECT_THAT(OpenDialogs(), ElementsAre("Tutorial"));
+    EXPECT_TRUE(Menu()->NeedShowTutorialDialog()) << "not handed on to be refused";
+
+    Game().Tap({0, 0});
+    EXPECT_TRUE(WaitUntil([] { return Tutorials()->IsPlaying("first_launch_game"); }));
 }
 
 TEST_F(MenuBoardTest, PlayCallsForATapOnTheReminderLevelsButKeepsStillUnderTheLevelStartDialog) {

@@ -6,11 +6,18 @@
 
 namespace lake {
 
+namespace {
+
+void OnChangeUserName(InputField& input, const std::string& value) {
+    input.SetText(Utility::ReturnNoSpecialCharacters(value));
+}
+
+}  // namespace
+
 void ShowPlayerNameIn(InputField& input) {
     input.Changed.Remove(input);
     input.SetText(Tournaments()->GetUserName());
-    input.Changed.Add(input,
-                      [&input](const std::string& text) { input.SetText(Utility::ReturnNoSpecialCharacters(text)); });
+    input.Changed.Add(input, [&input](const std::string& value) { OnChangeUserName(input, value); });
 
     input.EditBegan.Remove(input);
     if (Tournaments()->GetUserName() != InternetUserData::DefaultName(Tournaments()->GetUserUid())) return;
