@@ -10,9 +10,6 @@ namespace lake {
 
 namespace {
 
-/// Lets boxes that only share an edge pass the quick test in spite of rounding.
-constexpr float kEdgeSlack = 0.01f;
-
 /// Whether one of the sides of `a` has all of `b` beyond it.
 bool HasSeparatingSide(const Quad& a, const Quad& b) {
     for (const Vec2& side : {a[1] - a[0], a[2] - a[1]}) {
@@ -54,10 +51,7 @@ bool SweptCircleMeets(const Quad& quad, Vec2 from, Vec2 to, float radius) {
 
 }  // namespace
 
-bool ShapesTouch(const QuadShape& a, const QuadShape& b) {
-    // Most pairs lie far apart; this also decides for boxes that have shrunk to a point and have no sides.
-    const float reach = a.diagonal + b.diagonal;
-    if (glm::distance(a.doubledCenter, b.doubledCenter) > reach + kEdgeSlack) return false;
+bool NoSideSeparates(const QuadShape& a, const QuadShape& b) {
     return !HasSeparatingSide(a.corners, b.corners) && !HasSeparatingSide(b.corners, a.corners);
 }
 

@@ -25,8 +25,19 @@ struct QuadShape {
     float diagonal = 0;
 };
 
+/// Lets boxes that only share an edge pass the quick test in spite of rounding.
+inline constexpr float kEdgeSlack = 0.01f;
+
+/// Whether no side of either has all of the other beyond it.
+bool NoSideSeparates(const QuadShape& a, const QuadShape& b);
+
 /// As `QuadsTouch`, for shapes already worked out.
-bool ShapesTouch(const QuadShape& a, const QuadShape& b);
+inline bool ShapesTouch(const QuadShape& a, const QuadShape& b) {
+    // Most pairs lie far apart; this also decides for boxes that have shrunk to a point and have no sides.
+    const float reach = a.diagonal + b.diagonal;
+    if (glm::distance(a.doubledCenter, b.doubledCenter) > reach + kEdgeSlack) return false;
+    return NoSideSeparates(a, b);
+}
 
 /// A box for hit tests. It turns and scales with its node, as that stands at the call, visible or not.
 class BoxCollider final : public Component {
