@@ -52,10 +52,6 @@ void Card::DisableBoxColider() {
     _collider->SetEnabled(false);
 }
 
-bool Card::IsIntersectedByCard(const Card& otherCard) const {
-    return _collider->Touches(otherCard.Collider());
-}
-
 bool Card::IsPointIn() const {
     return !OnFlyAction && _collider->Contains(Input::PointerPosition());
 }

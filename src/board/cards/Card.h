@@ -7,6 +7,7 @@
 #include "board/cards/CardNames.h"
 #include "core/settings/CardTypes.h"
 #include "platform/base/Callback.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Sorting.h"
 #include "platform/render/atlas/Sprite.h"
 #include "platform/scene/Component.h"
@@ -15,7 +16,6 @@
 namespace lake {
 
 class Animator;
-class BoxCollider;
 class Canvas;
 class Card;
 class CardMarker;
@@ -69,7 +69,9 @@ public:
 
     [[nodiscard]] BoxCollider& Collider() const { return *_collider; }
     void DisableBoxColider();
-    [[nodiscard]] bool IsIntersectedByCard(const Card& otherCard) const;
+    [[nodiscard]] bool IsIntersectedByCard(const Card& otherCard) const {
+        return _collider->Touches(otherCard.Collider());
+    }
     /// Whether the pointer is on it.
     [[nodiscard]] bool IsPointIn() const;
     /// Its highest and its lowest corner, in the world.

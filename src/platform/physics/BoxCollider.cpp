@@ -10,9 +10,6 @@ namespace lake {
 
 namespace {
 
-/// Lets boxes that only share an edge pass the quick test in spite of rounding.
-constexpr float kEdgeSlack = 0.01f;
-
 /// Whether one of the sides of `a` has all of `b` beyond it.
 bool HasSeparatingSide(const Quad& a, const Quad& b) {
     for (const Vec2& side : {a[1] - a[0], a[2] - a[1]}) {
@@ -40,13 +37,6 @@ QuadShape ShapeOf(const Quad& corners) {
             .diagonal = glm::distance(corners[0], corners[2])};
 }
 
-bool ShapesTouch(const QuadShape& a, const QuadShape& b) {
-    // Most pairs lie far apart; this also decides for boxes that have shrunk to a point and have no sides.
-    const float reach = a.diagonal + b.diagonal;
-    if (glm::distance(a.doubledCenter, b.doubledCenter) > reach + kEdgeSlack) return false;
-    return !HasSeparatingSide(a.corners, b.corners) && !HasSeparatingSide(b.corners, a.corners);
-}
-
 bool SweptCircleMeets(const Quad& quad, Vec2 from, Vec2 to, float radius) {
     if (QuadsTouch(quad, {from, to, to, from})) return true;
     for (std::size_t i = 0; i < quad.size(); ++i) {
@@ -61,6 +51,10 @@ bool SweptCircleMeets(const Quad& quad, Vec2 from, Vec2 to, float radius) {
 
 }  // namespace
 
+bool NoSideSeparates(const QuadShape& a, const QuadShape& b) {
+    return !HasSeparatingSide(a.corners, b.corners) && !HasSeparatingSide(b.corners, a.corners);
+}
+
 bool QuadsTouch(const Quad& a, const Quad& b) {
     return ShapesTouch(ShapeOf(a), ShapeOf(b));
 }
@@ -69,18 +63,8 @@ Quad BoxCollider::Corners() const {
     return CurrentShape().corners;
 }
 
-bool BoxCollider::Touches(const BoxCollider& other) const {
-    return IsRunning() && other.IsRunning() && ShapesTouch(CurrentShape(), other.CurrentShape());
-}
-
 bool BoxCollider::Contains(Vec2 point) const {
     return ShapesTouch(CurrentShape(), ShapeOf({point, point, point, point}));
-}
-
-const QuadShape& BoxCollider::CurrentShape() const {
-    const bool isKept =
-        _hasShape && GetNode().PoseStamp() == _shapeStamp && Size == _shapeSize && Offset == _shapeOffset;
-    return isKept ? _shape : WorkOutShape();
 }
 
 const QuadShape& BoxCollider::WorkOutShape() const {

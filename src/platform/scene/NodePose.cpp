@@ -79,7 +79,9 @@ Rect Node::LocalRect() const {
 }
 
 bool Node::Contains(Vec2 worldPoint) const {
-    return !ToWorld().IsFlat() && LocalRect().Contains(ToWorld().Inverse().Apply(worldPoint));
+    // The pointer asks this of every widget on its way; a flat pose has no inverse to map the point with.
+    const Transform& toWorld = ToWorld();
+    return !toWorld.IsFlat() && LocalRect().Contains(toWorld.Inverse().Apply(worldPoint));
 }
 
 Vec2 Node::AnchorPoint() const {

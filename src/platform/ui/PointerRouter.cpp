@@ -57,7 +57,9 @@ Node* PointerRouter::WidgetAt(Vec2 point) {
     WalkWidgets(World::Get().Root(), [&](Node& node, const WidgetState& state) {
         if (!state.blocksTaps) return false;
         const bool couldWin = !topmost || state.sorting >= highest;
-        if (couldWin && state.clip.Contains(point) && node.Contains(point) && HasRunningHandler(node)) {
+        // A node without components has no handler, so its rectangle isn't worked out.
+        const bool canTake = !node.Components().empty();
+        if (couldWin && canTake && state.clip.Contains(point) && node.Contains(point) && HasRunningHandler(node)) {
             topmost = &node;
             highest = state.sorting;
         }

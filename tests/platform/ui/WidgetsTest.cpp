@@ -58,6 +58,15 @@ TEST_F(WidgetsTest, ATapGoesToTheTopmostWidgetThatIsThereToTakeIt) {
     EXPECT_EQ(Clicks, "ACBC");
 }
 
+TEST_F(WidgetsTest, ABareNodeOverAButtonLetsTheTapThroughAndStillHandsItToWhatItHolds) {
+    Show(R"(<Button name="A" size="100"/>
+            <Node name="Cover" size="400"><Button name="B" pos="150 0" size="50"/></Node>)");
+    Tap({0, 0});
+    Tap({150, 0});
+    Tap({0, 150});
+    EXPECT_EQ(Clicks, "AB");
+}
+
 TEST_F(WidgetsTest, APressThatIsLostDoesNotClick) {
     const std::vector<std::function<void()>> mishaps{
         [] { Widget<Button>("A").GetNode().Destroy(); },
