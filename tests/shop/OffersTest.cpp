@@ -114,7 +114,7 @@ TEST_F(OffersTest, AnOfferThatBeginsUnderADialogOnlyShowsItsIcon) {
 
 TEST_F(OffersTest, AMissingEntryOrIconIsAssertedAndTheDialogStillCloses) {
     AddContent("data/store_offers.json", "[]");
-    AddContent("templates/Prefabs/SpecialOffers/Buttons/BeginnerPackButton.xml", "<");
+    AddContent("templates/Prefabs/Offers/Buttons/BeginnerPackButton.xml", "<");
     StartWithTheBeginnerPack();
     EXPECT_FALSE(CanTap("BuyButton"));
     CloseOffer();

@@ -9,7 +9,7 @@
 #include "core/profile/BattlePassInfo.h"
 #include "core/profile/Flags.h"
 #include "core/profile/GeneratorCoinsInfo.h"
-#include "core/profile/SpecialOfferInfos.h"
+#include "core/profile/OfferInfo.h"
 #include "core/profile/TipsRushInfo.h"
 
 namespace lake {

@@ -97,12 +97,12 @@ void OffersController::RemoveOffer() {
 
 std::string OffersController::GetButtonOfferTemplateByName(std::string_view name) {
     const OfferKind* kind = FindOfferKind(name);
-    return kind ? fmt::format("Prefabs/SpecialOffers/Buttons/{}Button", kind->look) : "";
+    return kind ? fmt::format("Prefabs/Offers/Buttons/{}Button", kind->look) : "";
 }
 
 std::string OffersController::GetImageOfferTemplateByName(std::string_view name) {
     const OfferKind* kind = FindOfferKind(name);
-    return kind ? fmt::format("Prefabs/SpecialOffers/ImageForDialog/{}Image", kind->look) : "";
+    return kind ? fmt::format("Prefabs/Offers/ImageForDialog/{}Image", kind->look) : "";
 }
 
 SpecialOfferInfos& OffersController::Infos() {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/profile/SpecialOfferInfos.h"
+#include "core/profile/OfferInfo.h"
 #include "platform/base/Callback.h"
 
 namespace lake {

@@ -1,4 +1,4 @@
-#include "board/markers/SpecialCardsTest.h"
+#include "board/markers/MarkedCardsTest.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/base/Diagnostics.h"
 #include "platform/scene/Node.h"
@@ -7,7 +7,7 @@
 namespace lake {
 namespace {
 
-class BoostersTest : public SpecialCardsTest {
+class BoostersTest : public MarkedCardsTest {
 protected:
     static void ChooseAll() {
         Board().NeedMagnetOnStart = Board().NeedRocketOnStart = Board().NeedShieldOnStart = true;

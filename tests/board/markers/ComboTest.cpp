@@ -1,5 +1,5 @@
 #include "board/combo/ComboView.h"
-#include "board/markers/SpecialCardsTest.h"
+#include "board/markers/MarkedCardsTest.h"
 #include "live/battlepass/BattlePass.h"
 #include "live/battlepass/BattlePassBox.h"
 #include "live/common/LiveEvents.h"
@@ -9,7 +9,7 @@
 namespace lake {
 namespace {
 
-class ComboTest : public SpecialCardsTest {
+class ComboTest : public MarkedCardsTest {
 protected:
     /// Every free card plays.
     void DealAnyOrder(bool withShield = false) {

@@ -1,7 +1,7 @@
 #include "board/markers/BombMarker.h"
 #include "board/markers/CombinationMarker.h"
+#include "board/markers/MarkedCardsTest.h"
 #include "board/markers/MarkerRules.h"
-#include "board/markers/SpecialCardsTest.h"
 #include "board/markers/ties/RopeMarker.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/base/Diagnostics.h"
@@ -13,7 +13,7 @@ namespace lake {
 namespace {
 
 using testing::ElementsAre;
-using MarkersTest = SpecialCardsTest;
+using MarkersTest = MarkedCardsTest;
 
 std::vector<std::string> OpenTasks(const Card& card) {
     std::vector<std::string> words;

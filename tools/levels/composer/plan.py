@@ -8,7 +8,7 @@ from . import LevelError
 from .layout import lay_out
 from .pieces import inside_out, ridged, terraced, upside_down, winged
 from .shapes import SHAPES, TALL_SHAPES
-from .specials import Dealer
+from .markers import Dealer
 
 REPOSITORY = Path(__file__).resolve().parents[3]
 PLAN = REPOSITORY / "tools/levels/plan.txt"

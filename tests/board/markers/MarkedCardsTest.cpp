@@ -1,36 +1,36 @@
-#include "board/markers/SpecialCardsTest.h"
+#include "board/markers/MarkedCardsTest.h"
 
 #include "drive/BoardState.h"
 
 namespace lake {
 
-void SpecialCardsTest::Deal(std::string_view level, const std::function<void()>& prepare) {
+void MarkedCardsTest::Deal(std::string_view level, const std::function<void()>& prepare) {
     Stop();
     StartWithLevelFile(TestLevelFile(level));
     StockUpAndEnter(prepare);
 }
 
-void SpecialCardsTest::DealRow(const std::vector<std::string>& images, std::vector<TestCard> under,
-                               const std::function<void()>& prepare) {
+void MarkedCardsTest::DealRow(const std::vector<std::string>& images, std::vector<TestCard> under,
+                              const std::function<void()>& prepare) {
     for (int i = 0; const std::string& image : images) under.push_back({image, 110 + 170 * i++, 1300});
     Stop();
     StartWithLevel({.cards = std::move(under), .forced = "4_clubs"});
     StockUpAndEnter(prepare);
 }
 
-void SpecialCardsTest::StockUpAndEnter(const std::function<void()>& prepare) const {
+void MarkedCardsTest::StockUpAndEnter(const std::function<void()>& prepare) const {
     Profile().SetItemCountByType(ItemViewType::Undo, 500);
     Profile().SetItemCountByType(ItemViewType::Joker, 500);
     if (prepare) prepare();
     EnterLevel();
 }
 
-void SpecialCardsTest::TapCard(const Card& card, double wait) const {
+void MarkedCardsTest::TapCard(const Card& card, double wait) const {
     Game().Tap(TapPointOf(card));
     Wait(wait);
 }
 
-void SpecialCardsTest::PlayToWin() const {
+void MarkedCardsTest::PlayToWin() const {
     constexpr int kMaxTurns = 80;
     for (int turn = 0; turn < kMaxTurns && Board().IsInPlay(); ++turn) {
         CardList moves = Board().GetCardsByType(CardTypes::Key, {.skipOverlap = true});

@@ -9,7 +9,7 @@ namespace lake {
 
 /// Plays the small levels of tests/board/levels by taps. Each opens with the 4 of clubs, and most have a run from the
 /// 5 of hearts upward.
-class SpecialCardsTest : public BoardTest {
+class MarkedCardsTest : public BoardTest {
 protected:
     /// Starts the game anew and deals the level. `prepare` runs in the menu.
     void Deal(std::string_view level, const std::function<void()>& prepare = {});
