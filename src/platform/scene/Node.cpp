@@ -49,6 +49,37 @@ std::vector<Node*> Node::Children() const {
     return children;
 }
 
+bool Node::ComesBefore(const Node& other) const {
+    const auto depthOf = [](const Node* node) {
+        int depth = 0;
+        for (; node->_parent; node = node->_parent) ++depth;
+        return depth;
+    };
+    const Node* mine = this;
+    const Node* theirs = &other;
+    int myDepth = depthOf(mine);
+    int theirDepth = depthOf(theirs);
+    // An ancestor comes before everything under it.
+    for (; myDepth > theirDepth; --myDepth) {
+        mine = mine->_parent;
+        if (mine == theirs) return false;
+    }
+    for (; theirDepth > myDepth; --theirDepth) {
+        theirs = theirs->_parent;
+        if (theirs == mine) return true;
+    }
+    if (mine == theirs) return false;
+    while (mine->_parent != theirs->_parent) {
+        mine = mine->_parent;
+        theirs = theirs->_parent;
+    }
+    if (!mine->_parent) return false;
+    for (const auto& sibling : mine->_parent->_children) {
+        if (sibling.get() == mine || sibling.get() == theirs) return sibling.get() == mine;
+    }
+    return false;
+}
+
 int Node::SiblingIndex() const {
     if (!_parent) return 0;
     const auto& siblings = _parent->_children;

@@ -55,6 +55,9 @@ public:
     [[nodiscard]] Node* FindDescendant(std::string_view name) const;
     /// True for the node itself too.
     [[nodiscard]] bool IsUnder(const Node& ancestor) const;
+    /// In tree order, the order of a walk that visits a parent before its children: false for the node itself and for
+    /// a node of another tree.
+    [[nodiscard]] bool ComesBefore(const Node& other) const;
     /// The names from the scene's top down, joined by "/".
     [[nodiscard]] std::string Path() const;
 

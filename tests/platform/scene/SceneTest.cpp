@@ -146,6 +146,31 @@ TEST_F(SceneTest, AChildTakesThePlaceItIsGivenAndTheOthersKeepTheirOrder) {
     }
 }
 
+TEST_F(SceneTest, TreeOrderPutsAParentBeforeItsChildrenAndAnEarlierBranchBeforeALaterOne) {
+    Start();
+    Node& a = Scene().AddChild("A");
+    Node& a1 = a.AddChild("A1");
+    Node& a11 = a1.AddChild("A11");
+    Node& a2 = a.AddChild("A2");
+    Node& b = Scene().AddChild("B");
+    Node& b1 = b.AddChild("B1");
+    // Each pair in the order of a walk.
+    for (const auto& [first, second] : {std::pair{&a, &a1},
+                                        {&a, &a11},
+                                        {&a1, &a2},
+                                        {&a11, &a2},
+                                        {&a11, &b},
+                                        {&a2, &b1},
+                                        {&Scene(), &b1},
+                                        {&World::Get().Root(), &a11}}) {
+        EXPECT_TRUE(first->ComesBefore(*second)) << first->Name << " before " << second->Name;
+        EXPECT_FALSE(second->ComesBefore(*first)) << second->Name << " after " << first->Name;
+    }
+    EXPECT_FALSE(a1.ComesBefore(a1));
+    b.SetSiblingIndex(0);
+    EXPECT_TRUE(b1.ComesBefore(a));
+}
+
 TEST_F(SceneTest, AFrameSurvivesNodesThatComeAndGoInsideIt) {
     Start();
     Probe& first = Scene().AddChild("First").Add<Probe>();
