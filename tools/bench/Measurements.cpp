@@ -140,12 +140,20 @@ private:
     game.RunFrame();
 }
 
-[[gnu::noinline]] std::vector<double> PlayTheHeaviestLevel(Driver& game) {
+/// Writes over more memory than the processor's caches hold, as the drawing between two frames of the game does.
+void EvictCaches() {
+    static std::vector<unsigned char> overwritten(64 << 20);
+    constexpr std::size_t kLine = 64;
+    for (std::size_t at = 0; at < overwritten.size(); at += kLine) ++overwritten[at];
+}
+
+[[gnu::noinline]] std::vector<double> PlayTheHeaviestLevel(Driver& game, bool cold) {
     std::vector<double> times;
     const AutoPlayer player(game);
     for (int second = 0; second < 20; ++second) {
         if (const auto point = player.ChooseTap()) TimedGame::Tap(*point);
         for (int frame = 0; frame < kFramesASecond; ++frame) {
+            if (cold) EvictCaches();
             const Clock::time_point start = Clock::now();
             if (frame == 0) {
                 RunTapFrame(game);
@@ -241,7 +249,7 @@ BlindFigures MeasurePlayWithoutDrawing(const std::string& dataFolder) {
             .heapGrowthPerLevel = (heapAfter - heapBefore) / kLevels};
 }
 
-LogicFigures MeasureLevelLogic(const std::string& dataFolder) {
+LogicFigures MeasureLevelLogic(const std::string& dataFolder, bool cold) {
     Driver game(InHeaviestLevel(dataFolder));
     game.Wait(3);
     TimedGame::Tap("Root/ButtonPlay");
@@ -250,7 +258,7 @@ LogicFigures MeasureLevelLogic(const std::string& dataFolder) {
     game.Wait(5);
     if (ScreenName() != "level") throw std::runtime_error("the level did not start");
 
-    std::vector<double> times = PlayTheHeaviestLevel(game);
+    std::vector<double> times = PlayTheHeaviestLevel(game, cold);
     std::ranges::sort(times);
     return {.median = times[times.size() / 2],
             .percentile99 = Percentile99(times),

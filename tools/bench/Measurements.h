@@ -42,7 +42,8 @@ StartFigures MeasureStart(const std::string& dataFolder);
 PlayFigures MeasurePlay(const std::string& dataFolder);
 BlindFigures MeasurePlayWithoutDrawing(const std::string& dataFolder);
 /// The heaviest level's logic alone, on frames of exactly 1/60 s: the same instructions in every run, for a profiler.
-LogicFigures MeasureLevelLogic(const std::string& dataFolder);
+/// `cold`, the caches are emptied before each frame, as the game's drawing empties them.
+LogicFigures MeasureLevelLogic(const std::string& dataFolder, bool cold);
 /// Processor time in a second of the window's own loop.
 double MeasureWithoutFocus(const std::string& dataFolder);
 

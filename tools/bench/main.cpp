@@ -57,12 +57,16 @@ void PrintRow(std::string_view what, double figure, double budget, std::string_v
 }  // namespace
 
 int main(int argc, char** argv) try {
-    if (argc == 2 && std::string_view(argv[1]) == "--logic") {
-        const LogicFigures logic = Apart(MeasureLevelLogic);
+    const std::string_view only = argc == 2 ? argv[1] : "";
+    if (only == "--logic" || only == "--cold-logic") {
+        const bool cold = only == "--cold-logic";
+        const LogicFigures logic =
+            Apart(cold ? +[](const std::string& folder) { return MeasureLevelLogic(folder, true); }
+                       : +[](const std::string& folder) { return MeasureLevelLogic(folder, false); });
         std::cout << fmt::format(
-            "The logic of {} frames in the heaviest level, without drawing: median {:.3f} ms, "
+            "The logic of {} frames in the heaviest level, without drawing{}: median {:.3f} ms, "
             "99th percentile {:.3f} ms, longest {:.3f} ms\n",
-            logic.frames, logic.median, logic.percentile99, logic.longest);
+            logic.frames, cold ? ", on cold caches" : "", logic.median, logic.percentile99, logic.longest);
         return 0;
     }
     const StartFigures empty = BestStart([](const std::string&) { return MeasureEmptyWindow(); });
