@@ -29,7 +29,11 @@ void Component::SyncRunning() {
     if (shouldRun == _running) return;
     _running = shouldRun;
     if (_running) {
-        if (!_started) World::Get()._mayStart = true;
+        if (_started) {
+            World::Get().Relist(*this);
+        } else {
+            World::Get()._mayStart = true;
+        }
         OnEnable();
     } else {
         OnDisable();

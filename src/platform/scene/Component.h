@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -67,6 +68,11 @@ private:
     bool _wantsFixedStep = true;
     bool _wantsFrame = true;
     bool _wantsLateFrame = true;
+    /// Where it stands in the world's lists of steps, and whether it is in each.
+    std::uint64_t _startOrder = 0;
+    bool _listedForFixedSteps = false;
+    bool _listedForFrames = false;
+    bool _listedForLateFrames = false;
 };
 
 }  // namespace lake

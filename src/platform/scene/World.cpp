@@ -45,7 +45,7 @@ void World::RunFixedSteps() {
     _fixedTimeLeft = std::min(_fixedTimeLeft + FrameClock.delta, kMaxFixedBacklog * std::max(FrameClock.scale, 1.f));
     while (_fixedTimeLeft >= Time::kFixedStep) {
         _fixedTimeLeft -= Time::kFixedStep;
-        Run(_fixedSteppers, &Component::OnFixedStep, &Component::_wantsFixedStep);
+        Run(_fixedSteppers);
     }
 }
 
@@ -56,20 +56,22 @@ void World::RunFirstFrames() {
         Component* component = _unstarted[i].Get();
         if (!component || !component->_running) continue;
         component->_started = true;
-        _fixedSteppers.emplace_back(component);
-        _frameSteppers.emplace_back(component);
-        _lateSteppers.emplace_back(component);
+        component->_startOrder = _startedCount++;
+        for (Steppers* list : {&_fixedSteppers, &_frameSteppers, &_lateSteppers}) {
+            list->entries.push_back({.component = component, .order = component->_startOrder});
+            component->*list->listed = true;
+        }
         component->OnFirstFrame();
     }
     std::erase_if(_unstarted, [](const Ref<Component>& component) { return !component || component->_started; });
 }
 
 void World::RunFrame() {
-    Run(_frameSteppers, &Component::OnFrame, &Component::_wantsFrame);
+    Run(_frameSteppers);
 }
 
 void World::RunLateFrame() {
-    Run(_lateSteppers, &Component::OnLateFrame, &Component::_wantsLateFrame);
+    Run(_lateSteppers);
 }
 
 void World::EndFrame() {
@@ -95,15 +97,37 @@ void World::Enlist(Component& component) {
     _unstarted.emplace_back(component);
 }
 
-void World::Run(ComponentList& list, void (Component::*hook)(), bool Component::*wanted) {
-    // Only the first-frame pass adds to these lists, so a hook can't disturb the walk.
-    bool hasLeavers = false;
-    for (const Ref<Component>& entry : list) {
-        Component* component = entry.Get();
-        if (component && component->_running) (component->*hook)();
-        hasLeavers = hasLeavers || !component || !(component->*wanted);
+void World::Relist(Component& component) {
+    for (Steppers* list : {&_fixedSteppers, &_frameSteppers, &_lateSteppers}) {
+        if (component.*list->listed || !(component.*list->wanted)) continue;
+        const auto place = std::ranges::lower_bound(list->entries, component._startOrder, {}, &Steppers::Entry::order);
+        const auto index = static_cast<std::size_t>(place - list->entries.begin());
+        list->entries.insert(place, {.component = component, .order = component._startOrder});
+        component.*list->listed = true;
+        // One that comes before the step now running waits for the next run, as it would have in its place.
+        if (list->isRunning && index <= list->at) ++list->at;
     }
-    if (hasLeavers) std::erase_if(list, [&](const Ref<Component>& entry) { return !entry || !((*entry).*wanted); });
+}
+
+void World::Run(Steppers& list) {
+    // A hook may switch components on and off: those that come back keep the walk's place, and those that stop are
+    // passed over, then leave after the walk.
+    bool hasLeavers = false;
+    list.isRunning = true;
+    for (list.at = 0; list.at < list.entries.size(); ++list.at) {
+        Component* component = list.entries[list.at].component.Get();
+        if (component && component->_running) (component->*list.hook)();
+        component = list.entries[list.at].component.Get();
+        hasLeavers = hasLeavers || !component || !component->_running || !(component->*list.wanted);
+    }
+    list.isRunning = false;
+    if (!hasLeavers) return;
+    std::erase_if(list.entries, [&](const Steppers::Entry& entry) {
+        Component* component = entry.component.Get();
+        const bool stays = component && component->_running && component->*list.wanted;
+        if (component && !stays) component->*list.listed = false;
+        return !stays;
+    });
 }
 
 void World::DestroyRequested() {

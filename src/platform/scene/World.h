@@ -61,8 +61,27 @@ private:
 
     using ComponentList = std::vector<Ref<Component>>;
 
+    /// The started components that want one of the steps, in the order in which they started. One that stops running
+    /// leaves at the list's next run and comes back in its place when it runs again: most components wait, inactive,
+    /// in hidden screens and closed dialogs, and a frame that went over them all would spend its time fetching them.
+    struct Steppers {
+        struct Entry {
+            Ref<Component> component;
+            std::uint64_t order = 0;
+        };
+        std::vector<Entry> entries;
+        void (Component::*hook)();
+        bool Component::*wanted;
+        bool Component::*listed;
+        /// While the list runs, the entry whose step is running.
+        std::size_t at = 0;
+        bool isRunning = false;
+    };
+
     void Enlist(Component& component);
-    void Run(ComponentList& list, void (Component::*hook)(), bool Component::*wanted);
+    /// Puts a started component that runs again back in the lists that it has left.
+    void Relist(Component& component);
+    static void Run(Steppers& list);
     void DestroyRequested();
 
     std::unique_ptr<Node> _root;
@@ -75,9 +94,15 @@ private:
     /// Whether one of them may have begun to run since the last first-frame pass; until one does, the pass would find
     /// nothing to start.
     bool _mayStart = false;
-    ComponentList _fixedSteppers;
-    ComponentList _frameSteppers;
-    ComponentList _lateSteppers;
+    std::uint64_t _startedCount = 0;
+    Steppers _fixedSteppers{.hook = &Component::OnFixedStep,
+                            .wanted = &Component::_wantsFixedStep,
+                            .listed = &Component::_listedForFixedSteps};
+    Steppers _frameSteppers{
+        .hook = &Component::OnFrame, .wanted = &Component::_wantsFrame, .listed = &Component::_listedForFrames};
+    Steppers _lateSteppers{.hook = &Component::OnLateFrame,
+                           .wanted = &Component::_wantsLateFrame,
+                           .listed = &Component::_listedForLateFrames};
     std::vector<Ref<Node>> _toDestroy;
     std::vector<std::unique_ptr<Node>> _destroyed;
 };

@@ -1,4 +1,5 @@
 #include <functional>
+#include <map>
 
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Time.h"
@@ -106,6 +107,54 @@ TEST_F(SceneTest, AComponentHasItsFirstFrameOnceItRunsHoweverLateThatIs) {
     later.SetEnabled(true);
     RunFrames(1);
     EXPECT_EQ(later.Heard, "create enable disable enable first frame late ");
+}
+
+TEST_F(SceneTest, AComponentThatRunsAgainStepsInItsOwnPlace) {
+    Start();
+    std::string order;
+    std::map<std::string, Probe*> probes;
+    for (const std::string name : {"A", "B", "C", "D"}) {
+        Probe& probe = Scene().AddChild(name).Add<Probe>();
+        probe.EachFrame = [&order, name] { order += name; };
+        probes[name] = &probe;
+    }
+    Probe& a = *probes["A"];
+    Probe& b = *probes["B"];
+    Probe& c = *probes["C"];
+    Probe& d = *probes["D"];
+    const auto framesGo = [&](int frames) {
+        order.clear();
+        RunFrames(frames);
+        return order;
+    };
+    EXPECT_EQ(framesGo(1), "ABCD");
+
+    // Switched off for a while, by its own switch or its node's, each comes back where it was.
+    b.SetEnabled(false);
+    d.GetNode().SetActive(false);
+    EXPECT_EQ(framesGo(2), "ACAC");
+    d.GetNode().SetActive(true);
+    b.SetEnabled(true);
+    EXPECT_EQ(framesGo(1), "ABCD");
+
+    // Switched by another's step: one that comes later in the walk runs in it, one that came earlier waits for the
+    // next frame.
+    b.SetEnabled(false);
+    d.SetEnabled(false);
+    EXPECT_EQ(framesGo(1), "AC");
+    c.EachFrame = [&] {
+        order += "C";
+        b.SetEnabled(true);
+        d.SetEnabled(true);
+    };
+    a.EachFrame = [&] {
+        order += "A";
+        c.SetEnabled(!c.IsEnabled());
+    };
+    EXPECT_EQ(framesGo(1), "A");
+    EXPECT_EQ(framesGo(1), "ACD");
+    EXPECT_EQ(framesGo(1), "ABD");
+    EXPECT_EQ(framesGo(1), "ABCD");
 }
 
 TEST_F(SceneTest, TweensRunBetweenTheUpdatesAndDestructionComesLast) {
