@@ -77,6 +77,7 @@ void Animator::SetTrigger(std::string_view name) {
     }
     ResetTrigger(name);
     _pendingTriggers.emplace_back(name);
+    AnimatorRunner::Get().Wake(*this);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
@@ -154,6 +155,7 @@ void Animator::Enter(const AnimatorState& state, float blendTime) {
     _blendTime = blendTime;
     _blendElapsed = 0;
     for (AnimatedProperty& property : _properties) property.BlendFrom = property.Shown;
+    AnimatorRunner::Get().Wake(*this);
 }
 
 void Animator::FireEventsUpTo(float time) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,10 @@ private:
     /// Takes the authored pose, once; false without an animator file.
     bool Prepare();
     void Step(float seconds);
+    /// At the end of a clip that leads nowhere, with nothing pending, where a step changes nothing.
+    [[nodiscard]] bool IsSettled() const {
+        return !_state || (_finished && _blendElapsed >= _blendTime && _pendingTriggers.empty());
+    }
     void TakeTriggers();
     void Enter(const AnimatorState& state, float blendTime);
     void FireEventsUpTo(float time);
@@ -64,6 +69,9 @@ private:
     /// Counts the states entered, so that a step notices when one of its events changed the state.
     unsigned _entries = 0;
     bool _finished = false;
+    /// Its place among the runner's animators, from 1, and whether it is in its list.
+    std::uint64_t _runOrder = 0;
+    bool _isListed = false;
 };
 
 }  // namespace lake

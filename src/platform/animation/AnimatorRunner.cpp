@@ -1,5 +1,7 @@
 #include "platform/animation/AnimatorRunner.h"
 
+#include <algorithm>
+
 #include "platform/animation/AnimatorData.h"
 #include "platform/scene/Time.h"
 
@@ -11,14 +13,36 @@ std::shared_ptr<const AnimatorData> AnimatorRunner::Load(const std::string& name
     return data;
 }
 
+void AnimatorRunner::Add(Animator& animator) {
+    animator._runOrder = ++_added;
+    animator._isListed = true;
+    _animators.push_back({.animator = animator, .order = animator._runOrder});
+}
+
+void AnimatorRunner::Wake(Animator& animator) {
+    if (animator._isListed || animator._runOrder == 0) return;
+    const auto place = std::ranges::lower_bound(_animators, animator._runOrder, {}, &Entry::order);
+    const auto index = static_cast<std::size_t>(place - _animators.begin());
+    _animators.insert(place, {.animator = animator, .order = animator._runOrder});
+    animator._isListed = true;
+    // One that comes before the step now running waits for the next frame, as it would have in its place.
+    if (_isRunning && index <= _at) ++_at;
+}
+
 void AnimatorRunner::RunFrame() {
-    // What an event makes lies beyond this count and waits for the next frame.
-    const std::size_t count = _animators.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Animator* animator = _animators[i].Get();
+    // What an event makes waits for the next frame.
+    const std::uint64_t last = _added;
+    _isRunning = true;
+    for (_at = 0; _at < _animators.size() && _animators[_at].order <= last; ++_at) {
+        Animator* animator = _animators[_at].animator.Get();
         if (animator && animator->IsRunning()) animator->Step(Time::Delta() * animator->Speed);
     }
-    std::erase(_animators, nullptr);
+    _isRunning = false;
+    std::erase_if(_animators, [](const Entry& entry) {
+        Animator* animator = entry.animator.Get();
+        if (animator && animator->IsSettled()) animator->_isListed = false;
+        return !animator || !animator->_isListed;
+    });
 }
 
 }  // namespace lake

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "platform/animation/Animator.h"
 #include "platform/scene/Bindings.h"
 #include "platform/tween/Tween.h"
@@ -9,10 +12,16 @@ namespace {
 class Listener final : public Component {
 public:
     std::string Heard;
+    std::function<void(const std::string&)> OnHeard;
 
 private:
     void Bind(Bindings& bindings) override {
-        for (const std::string name : {"a", "b", "c"}) bindings.Event(name, [this, name] { Heard += name; });
+        for (const std::string name : {"a", "b", "c"}) {
+            bindings.Event(name, [this, name] {
+                Heard += name;
+                if (OnHeard) OnHeard(name);
+            });
+        }
     }
 };
 
@@ -76,6 +85,40 @@ TEST_F(AnimatorTest, ATriggerStaysPendingUntilATransitionTakesIt) {
     EXPECT_EQ(Door().StateName(), "open");
     RunFrames(20);
     EXPECT_EQ(Door().StateName(), "shut");
+}
+
+TEST_F(AnimatorTest, AnAnimatorAtRestStepsInItsOwnPlaceOnceWoken) {
+    Start();
+    std::string heard;
+    std::vector<Ref<Node>> doors;
+    for (const std::string name : {"1", "2", "3"}) {
+        Node& door = *Instantiate("Door", Scene());
+        door.Get<Listener>()->OnHeard = [&heard, name](const std::string& event) { heard += name + event; };
+        doors.push_back(door);
+    }
+    const auto door = [&](int number) -> Animator& { return *doors[number - 1]->Get<Animator>(); };
+    // All shut, at the end of a clip that leads nowhere.
+    RunFrames(5);
+    door(3).SetTrigger("turn");
+    door(1).SetTrigger("turn");
+    RunFrames(1);
+    EXPECT_EQ(heard, "1a3a");
+
+    // Woken by another's event: one that comes later steps in the same frame, one that came earlier in the next.
+    RunFrames(120);
+    heard.clear();
+    doors[1]->Get<Listener>()->OnHeard = [&](const std::string& event) {
+        heard += "2" + event;
+        if (event != "a") return;
+        door(1).SetTrigger("turn");
+        door(3).SetTrigger("turn");
+    };
+    door(2).SetTrigger("turn");
+    RunFrames(1, 0.125f);
+    EXPECT_EQ(heard, "2a3a");
+    EXPECT_EQ(doors[1]->Child(0).LocalPosition().x, 35) << "stepped once, a quarter of the way";
+    RunFrames(1);
+    EXPECT_EQ(heard, "2a3a1a");
 }
 
 TEST_F(AnimatorTest, KeysAreRelativeAndWhatIsNotKeyedGoesBack) {
