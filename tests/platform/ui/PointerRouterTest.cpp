@@ -104,14 +104,13 @@ class Upheaval final : public PointerHandler {
 
 class PointerRouterTest : public EngineTest {
 protected:
-    Node& Show(const std::string& widgets) {
+    void Show(const std::string& widgets) {
         ComponentRegistry components;
         components.Add<Witness>("Witness");
         components.Add<Upheaval>("Upheaval");
         StartEngine({{"templates/Page.xml", "<Node name=\"Page\">" + widgets + "</Node>"}}, components);
-        Node& page = *Instantiate("Page", Scene());
+        Instantiate("Page", Scene());
         RunFrames(1);
-        return page;
     }
 
     static Node& Find(std::string_view name) { return *Scene().FindDescendant(name); }
