@@ -1,6 +1,5 @@
 #include "platform/ui/PointerRouter.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/input/Input.h"
@@ -25,11 +24,15 @@ std::vector<PointerHandler*> HandlersOn(const Node* node) {
     return handlers;
 }
 
-bool HasRunningHandler(const Node& node) {
-    return std::ranges::any_of(node.Components(), [](const auto& component) {
-        const auto* handler = dynamic_cast<const PointerHandler*>(component.get());
-        return handler && handler->IsRunning();
-    });
+/// Whether a walk of the widgets from `root` reaches `node`: the walk goes down through active nodes only, and doesn't
+/// ask it of the root. A handler's own running flag can't settle this, since a hook that runs while its node is being
+/// switched off or destroyed sees the flags of the handlers that haven't heard it yet.
+bool IsWalkedFrom(const Node& root, const Node& node) {
+    const Node* above = &node;
+    for (; above->Parent(); above = above->Parent()) {
+        if (!above->IsActive()) return false;
+    }
+    return above == &root;
 }
 
 /// The nearest handler at or above `node` that accepts.
@@ -52,19 +55,23 @@ bool IsInteractive(const Node& node) {
 }  // namespace
 
 Node* PointerRouter::WidgetAt(Vec2 point) {
+    // The topmost node is the one with the highest sorting and, among equals, the last in tree order, as a walk of
+    // the whole tree would keep it. Only a node with a handler can be it, and handlers are far fewer than nodes, so
+    // their list is searched instead: the cheap tests first, and the state above a node only for those that hold the
+    // point. Nothing here makes or frees a handler, so the list holds still.
+    const Node& root = World::Get().Root();
     Node* topmost = nullptr;
     Sorting highest;
-    WalkWidgets(World::Get().Root(), [&](Node& node, const WidgetState& state) {
-        if (!state.blocksTaps) return false;
-        const bool couldWin = !topmost || state.sorting >= highest;
-        // A node without components has no handler, so its rectangle isn't worked out.
-        const bool canTake = !node.Components().empty();
-        if (couldWin && canTake && state.clip.Contains(point) && node.Contains(point) && HasRunningHandler(node)) {
-            topmost = &node;
-            highest = state.sorting;
-        }
-        return true;
-    });
+    for (PointerHandler* handler : PointerHandler::All()) {
+        if (!handler->IsRunning()) continue;
+        Node& node = handler->GetNode();
+        if (&node == topmost || !node.Contains(point) || !IsWalkedFrom(root, node)) continue;
+        const WidgetState state = WidgetStateOf(node);
+        if (!state.blocksTaps || !state.clip.Contains(point)) continue;
+        if (topmost && (state.sorting < highest || (state.sorting == highest && node.ComesBefore(*topmost)))) continue;
+        topmost = &node;
+        highest = state.sorting;
+    }
     return topmost;
 }
 
