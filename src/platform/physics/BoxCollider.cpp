@@ -49,6 +49,25 @@ bool SweptCircleMeets(const Quad& quad, Vec2 from, Vec2 to, float radius) {
     return false;
 }
 
+/// Every collider that exists, in no order. A circle cast goes over these instead of walking the tree, which holds
+/// thousands of nodes to a few hundred colliders. It holds only living colliders, so it is empty again once the scene
+/// is gone.
+std::vector<BoxCollider*>& AllColliders() {
+    static std::vector<BoxCollider*> colliders;
+    return colliders;
+}
+
+/// In the order of a walk of the tree, which lists a node's components in their order before its children.
+bool InTreeOrder(const BoxCollider* a, const BoxCollider* b) {
+    const Node& node = a->GetNode();
+    if (&node != &b->GetNode()) return node.ComesBefore(b->GetNode());
+    for (const auto& component : node.Components()) {
+        if (component.get() == b) return false;
+        if (component.get() == a) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool NoSideSeparates(const QuadShape& a, const QuadShape& b) {
@@ -57,6 +76,17 @@ bool NoSideSeparates(const QuadShape& a, const QuadShape& b) {
 
 bool QuadsTouch(const Quad& a, const Quad& b) {
     return ShapesTouch(ShapeOf(a), ShapeOf(b));
+}
+
+BoxCollider::BoxCollider() : _listed(AllColliders().size()) {
+    AllColliders().push_back(this);
+}
+
+BoxCollider::~BoxCollider() {
+    std::vector<BoxCollider*>& all = AllColliders();
+    all[_listed] = all.back();
+    all[_listed]->_listed = _listed;
+    all.pop_back();
 }
 
 Quad BoxCollider::Corners() const {
@@ -87,10 +117,21 @@ void BoxCollider::Bind(Bindings& bindings) {
 }
 
 std::vector<BoxCollider*> CircleCast(Vec2 from, float radius, Vec2 move, std::string_view layer) {
-    std::vector<BoxCollider*> hits = World::Get().Root().GetAllRunningInChildren<BoxCollider>();
-    std::erase_if(hits, [&](const BoxCollider* box) {
-        return box->Layer != layer || !SweptCircleMeets(box->Corners(), from, from + move, radius);
-    });
+    const Node& root = World::Get().Root();
+    std::vector<BoxCollider*> hits;
+    // Nothing below runs a hook or a callback, so no collider comes or goes while the list is gone over.
+    for (BoxCollider* box : AllColliders()) {
+        if (!box->IsRunning() || box->Layer != layer) continue;
+        // What a walk from the root would keep. A hook that runs while a node is switched off or destroyed may cast
+        // before the colliders under it have heard of it, so the node's own state counts too; and a world made while
+        // another stands leaves the other's colliders in the list.
+        const Node& node = box->GetNode();
+        if (node.IsActiveInTree() && SweptCircleMeets(box->Corners(), from, from + move, radius) &&
+            node.IsUnder(root)) {
+            hits.push_back(box);
+        }
+    }
+    std::ranges::sort(hits, InTreeOrder);
     return hits;
 }
 

@@ -42,6 +42,9 @@ inline bool ShapesTouch(const QuadShape& a, const QuadShape& b) {
 /// A box for hit tests. It turns and scales with its node, as that stands at the call, visible or not.
 class BoxCollider final : public Component {
 public:
+    BoxCollider();
+    ~BoxCollider() override;
+
     Vec2 Size{100};
     Vec2 Offset{};
     std::string Layer;
@@ -70,6 +73,8 @@ private:
     mutable Vec2 _shapeOffset{};
     mutable std::uint32_t _shapeStamp = 0;
     mutable bool _hasShape = false;
+    /// Its place in the list of every collider that exists.
+    std::size_t _listed = 0;
 };
 
 /// Every running collider of the layer that a circle meets on its way from `from` by `move`, in tree order.
