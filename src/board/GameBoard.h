@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -514,14 +515,14 @@ private:
     void MoveCardLayer(float yPosition, bool smoothly, Ease ease, float time, Callback<> onCompleted = {});
     void MoveCardsLayerToTopCard();
     /// False when the cards lie in the band already; `onCompleted` isn't called then.
-    [[nodiscard]] bool CheckNeedMoveCardLayer() const;
     bool MoveCardsLayerToBottomCard(Callback<> onCompleted = {}, bool afterLoadBoard = false);
     [[nodiscard]] bool IsCardLayerAt(float yPosition) const;
     void UpdateCardAfterMoveCardLayer();
     [[nodiscard]] Card* GetTopCard() const;
     [[nodiscard]] Card* GetBottomCard() const;
-    [[nodiscard]] CardList GetCardsAtRest() const;
     [[nodiscard]] bool IsCardWithinSightOf(const Card& card) const;
+    /// As `CheckCardWithinSightOf`, where only `others` may lie on the card out of sight.
+    [[nodiscard]] bool IsWithinSightAmong(const Card& card, std::span<const Ref<Card>> others) const;
     void CheckTopCardWithinSightOf();
 
     Ref<Node> _startDummyLimiter;

@@ -99,14 +99,25 @@ bool GameBoard::CheckAvailableMoves(const MovesCheck& check) {
 
 bool GameBoard::IsCardAvailable(const Card& clickedCard, const FreeCardOptions& options) const {
     if (options.needSkipOnOpen && clickedCard.OnOpenAction) return false;
-    const auto place = std::ranges::find(_allCards, &clickedCard, &Ref<Card>::Get);
+    // The board asks this of every card several times in a move, so one walk from the top down both finds the card's
+    // place and tries the cards above it; once one covers it, the walk only looks for the place.
+    const auto covers = [&](const Card& later) {
+        return (options.needSkipOnFly || !later.OnFlyAction) && later.IsIntersectedByCard(clickedCard);
+    };
+    bool isCovered = false;
+    auto place = _allCards.end();
+    for (auto at = _allCards.end(); at != _allCards.begin();) {
+        const Card& later = **--at;
+        if (&later == &clickedCard) {
+            place = at;
+            break;
+        }
+        isCovered = isCovered || covers(later);
+    }
     if (!Utility::myassert(place != _allCards.end(), this)) return false;
-
-    const bool isCovered = std::any_of(std::next(place), _allCards.end(), [&](const Ref<Card>& later) {
-        return (options.needSkipOnFly || !later->OnFlyAction) && later->IsIntersectedByCard(clickedCard);
-    });
     if (isCovered || IsCoveredByLocker(clickedCard.Collider())) return false;
-    return !_sliderScreenEnabled || CheckCardWithinSightOf(clickedCard);
+    // No card above it at rest touches it now, so only those below it can hide it from sight.
+    return !_sliderScreenEnabled || IsWithinSightAmong(clickedCard, {_allCards.begin(), place});
 }
 
 bool GameBoard::IsLockerAvailable(const CardLocker& locker) const {
