@@ -263,5 +263,21 @@ TEST_F(BoardTest, ATallBoardScrollsWhenItsLastCardInSightLeavesWithoutAMove) {
     EXPECT_TRUE(CardNamed("random_card").UpperCard);
 }
 
+TEST_F(BoardTest, ACardOutOfSightHidesTheCardAboveItInTheListOnceItIsDrawnInFront) {
+    Play({.cards = {{"random_card", 800, -100}, {"8_hearts", 300, 400}, {"7_clubs", 300, 510}, {"6_clubs", 800, 1500}},
+          .forced = "5_hearts"});
+    const Card& onTop = CardNamed("7_clubs");
+    Node& under = CardNamed("8_hearts").GetNode();
+    ASSERT_FALSE(Board().CheckCardWithinSightOf(CardNamed("8_hearts")));
+    ASSERT_TRUE(Board().IsCardAvailable(onTop));
+
+    under.SetSiblingIndex(under.Parent()->ChildCount());
+    EXPECT_FALSE(Board().CheckCardWithinSightOf(onTop));
+    EXPECT_FALSE(Board().IsCardAvailable(onTop));
+    // Moved down into the band, it hides nothing.
+    under.SetPosition(under.Position() - Vec2(0, 200));
+    EXPECT_TRUE(Board().IsCardAvailable(onTop));
+}
+
 }  // namespace
 }  // namespace lake
