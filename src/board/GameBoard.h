@@ -405,6 +405,16 @@ private:
 
     // --- The play rule and the free cards ---
 
+    /// The cards at rest that reach above a tall board's band. A pass over every card that moves none of them and
+    /// starts no flight finds them once, rather than asking every card of each one.
+    using CardsOutOfSight = std::vector<const Card*>;
+
+    /// As `IsCardAvailable`, in such a pass.
+    [[nodiscard]] bool IsCardAvailableInPass(const Card& card, const FreeCardOptions& options,
+                                             const CardsOutOfSight& outOfSight) const;
+    /// The card's place in the list; the list's end when it isn't free for a reason other than its sight.
+    [[nodiscard]] CardList::const_iterator FindPlaceIfUncovered(const Card& clickedCard,
+                                                                const FreeCardOptions& options) const;
     [[nodiscard]] bool IsCoveredByLocker(const BoxCollider& collider) const;
 
     // --- Taps and moves ---
@@ -523,6 +533,11 @@ private:
     [[nodiscard]] bool IsCardWithinSightOf(const Card& card) const;
     /// As `CheckCardWithinSightOf`, where only `others` may lie on the card out of sight.
     [[nodiscard]] bool IsWithinSightAmong(const Card& card, std::span<const Ref<Card>> others) const;
+    /// As `CheckCardWithinSightOf`, in a pass that has found the cards out of sight.
+    [[nodiscard]] bool IsWithinSightPast(const Card& card, const CardsOutOfSight& outOfSight) const;
+    /// `other` is at rest and out of sight, and lies on the card in front of it.
+    [[nodiscard]] bool HidesFromSight(const Card& other, const Card& card) const;
+    [[nodiscard]] CardsOutOfSight FindCardsOutOfSight() const;
     void CheckTopCardWithinSightOf();
 
     Ref<Node> _startDummyLimiter;

@@ -145,13 +145,16 @@ bool GameBoard::MoveCardsLayerToBottomCard(Callback<> onCompleted, bool afterLoa
 
 void GameBoard::UpdateCardAfterMoveCardLayer() {
     if (_levelLost) return;
-    TellEveryCard([this](Card& card) {
+    // Neither a fade nor a card turning face down moves a card or starts a flight, so the cards out of sight stay the
+    // same through the pass.
+    const CardsOutOfSight outOfSight = FindCardsOutOfSight();
+    TellEveryCard([&](Card& card) {
         if (card.OnFlyAction) return;
-        const bool isInSight = CheckCardWithinSightOf(card);
+        const bool isInSight = IsWithinSightPast(card, outOfSight);
         if (std::exchange(card.CardWithinSightOf, isInSight) != isInSight) {
             card.SetAlphaCard(isInSight ? 1 : kOutOfSightAlpha, true);
         }
-        if (card.Opened && !card.OnCloseAction && !IsCardAvailable(card)) card.CloseCard();
+        if (card.Opened && !card.OnCloseAction && !IsCardAvailableInPass(card, {}, outOfSight)) card.CloseCard();
     });
     OpenUpperCards({});
     CheckTopCardWithinSightOf();
@@ -176,13 +179,27 @@ bool GameBoard::CheckCardWithinSightOf(const Card& card) const {
 }
 
 bool GameBoard::IsWithinSightAmong(const Card& card, std::span<const Ref<Card>> others) const {
-    if (!IsCardWithinSightOf(card)) return false;
-    // The board asks this of every card several times in a move, so it makes no list and tries the cheaper tests first.
-    return std::ranges::none_of(others, [&](const Ref<Card>& ref) {
-        const Card& other = *ref;
-        return !other.OnFlyAction && &other != &card && other.IsIntersectedByCard(card) &&
-               !IsCardWithinSightOf(other) && other.GetNode().SiblingIndex() > card.GetNode().SiblingIndex();
-    });
+    return IsCardWithinSightOf(card) &&
+           std::ranges::none_of(others, [&](const Ref<Card>& other) { return HidesFromSight(*other, card); });
+}
+
+bool GameBoard::IsWithinSightPast(const Card& card, const CardsOutOfSight& outOfSight) const {
+    return IsCardWithinSightOf(card) &&
+           std::ranges::none_of(outOfSight, [&](const Card* other) { return HidesFromSight(*other, card); });
+}
+
+bool GameBoard::HidesFromSight(const Card& other, const Card& card) const {
+    // The board asks this of every pair of cards several times in a move, so the cheaper tests come first.
+    return !other.OnFlyAction && &other != &card && other.IsIntersectedByCard(card) && !IsCardWithinSightOf(other) &&
+           other.GetNode().SiblingIndex() > card.GetNode().SiblingIndex();
+}
+
+GameBoard::CardsOutOfSight GameBoard::FindCardsOutOfSight() const {
+    CardsOutOfSight found;
+    for (const Ref<Card>& card : _allCards) {
+        if (!card->OnFlyAction && !IsCardWithinSightOf(*card)) found.push_back(card.Get());
+    }
+    return found;
 }
 
 }  // namespace lake
