@@ -405,9 +405,13 @@ private:
 
     // --- The play rule and the free cards ---
 
-    /// The cards at rest that reach above a tall board's band. A pass over every card that moves none of them and
-    /// starts no flight finds them once, rather than asking every card of each one.
-    using CardsOutOfSight = std::vector<const Card*>;
+    /// A card at rest that reaches above a tall board's band, and its place among its siblings. A pass over every card
+    /// that moves none, reorders none and starts no flight finds them once, rather than asking every card of each one.
+    struct CardOutOfSight {
+        const Card* card = nullptr;
+        int siblingIndex = 0;
+    };
+    using CardsOutOfSight = std::vector<CardOutOfSight>;
 
     /// As `IsCardAvailable`, in such a pass.
     [[nodiscard]] bool IsCardAvailableInPass(const Card& card, const FreeCardOptions& options,

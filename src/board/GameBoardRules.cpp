@@ -199,7 +199,7 @@ CardList GameBoard::OpenUpperCards(const OpenCardsOptions& options) {
 }
 
 void GameBoard::SetCardsColor() {
-    // Recolouring moves no card and starts no flight, so the cards out of sight stay the same through the pass.
+    // Recolouring moves, reorders and flies no card, so the cards out of sight stay the same through the pass.
     const CardsOutOfSight outOfSight = _sliderScreenEnabled ? FindCardsOutOfSight() : CardsOutOfSight();
     for (const Ref<Card>& card : _allCards) {
         if (card->OpeningLock) continue;

@@ -145,7 +145,7 @@ bool GameBoard::MoveCardsLayerToBottomCard(Callback<> onCompleted, bool afterLoa
 
 void GameBoard::UpdateCardAfterMoveCardLayer() {
     if (_levelLost) return;
-    // Neither a fade nor a card turning face down moves a card or starts a flight, so the cards out of sight stay the
+    // Neither a fade nor a card turning face down moves, reorders or flies a card, so the cards out of sight stay the
     // same through the pass.
     const CardsOutOfSight outOfSight = FindCardsOutOfSight();
     TellEveryCard([&](Card& card) {
@@ -184,8 +184,12 @@ bool GameBoard::IsWithinSightAmong(const Card& card, std::span<const Ref<Card>> 
 }
 
 bool GameBoard::IsWithinSightPast(const Card& card, const CardsOutOfSight& outOfSight) const {
-    return IsCardWithinSightOf(card) &&
-           std::ranges::none_of(outOfSight, [&](const Card* other) { return HidesFromSight(*other, card); });
+    if (!IsCardWithinSightOf(card)) return false;
+    // Those drawn behind it hide nothing, and they are most of them.
+    const int order = card.GetNode().SiblingIndex();
+    return std::ranges::none_of(outOfSight, [&](const CardOutOfSight& other) {
+        return other.siblingIndex > order && other.card->IsIntersectedByCard(card);
+    });
 }
 
 bool GameBoard::HidesFromSight(const Card& other, const Card& card) const {
@@ -197,7 +201,8 @@ bool GameBoard::HidesFromSight(const Card& other, const Card& card) const {
 GameBoard::CardsOutOfSight GameBoard::FindCardsOutOfSight() const {
     CardsOutOfSight found;
     for (const Ref<Card>& card : _allCards) {
-        if (!card->OnFlyAction && !IsCardWithinSightOf(*card)) found.push_back(card.Get());
+        if (card->OnFlyAction || IsCardWithinSightOf(*card)) continue;
+        found.push_back({.card = card.Get(), .siblingIndex = card->GetNode().SiblingIndex()});
     }
     return found;
 }
