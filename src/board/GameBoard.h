@@ -528,6 +528,7 @@ private:
     void HideAndRemoveLimiters();
     void MoveCardLayer(float yPosition, bool smoothly, Ease ease, float time, Callback<> onCompleted = {});
     void MoveCardsLayerToTopCard();
+    [[nodiscard]] bool CheckNeedMoveCardLayer() const;
     /// False when the cards lie in the band already; `onCompleted` isn't called then.
     bool MoveCardsLayerToBottomCard(Callback<> onCompleted = {}, bool afterLoadBoard = false);
     [[nodiscard]] bool IsCardLayerAt(float yPosition) const;

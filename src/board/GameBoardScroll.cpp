@@ -124,12 +124,17 @@ void GameBoard::MoveCardsLayerToTopCard() {
     }
 }
 
-bool GameBoard::MoveCardsLayerToBottomCard(Callback<> onCompleted, bool afterLoadBoard) {
+bool GameBoard::CheckNeedMoveCardLayer() const {
     const Card* top = GetTopCard();
     if (!top) return false;
+    return ToHundredths(BottomOf(*GetBottomCard()) - _bottomLimitYPosition) < 0 ||
+           ToHundredths(TopOf(*top) - _topLimitYPosition) > 0;
+}
+
+bool GameBoard::MoveCardsLayerToBottomCard(Callback<> onCompleted, bool afterLoadBoard) {
+    if (!CheckNeedMoveCardLayer()) return false;
     const float aboveBottom = ToHundredths(BottomOf(*GetBottomCard()) - _bottomLimitYPosition);
-    const float aboveTop = ToHundredths(TopOf(*top) - _topLimitYPosition);
-    if (!(aboveBottom < 0 || aboveTop > 0)) return false;
+    const float aboveTop = ToHundredths(TopOf(*GetTopCard()) - _topLimitYPosition);
 
     const float shift = aboveBottom > aboveTop ? aboveTop + kTopMargin : aboveBottom;
     const auto refresh = [this, onCompleted = std::move(onCompleted), afterLoadBoard] {
