@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -404,6 +405,20 @@ private:
 
     // --- The play rule and the free cards ---
 
+    /// A card at rest that reaches above a tall board's band, and its place among its siblings. A pass over every card
+    /// that moves none, reorders none and starts no flight finds them once, rather than asking every card of each one.
+    struct CardOutOfSight {
+        const Card* card = nullptr;
+        int siblingIndex = 0;
+    };
+    using CardsOutOfSight = std::vector<CardOutOfSight>;
+
+    /// As `IsCardAvailable`, in such a pass.
+    [[nodiscard]] bool IsCardAvailableInPass(const Card& card, const FreeCardOptions& options,
+                                             const CardsOutOfSight& outOfSight) const;
+    /// The card's place in the list; the list's end when it isn't free for a reason other than its sight.
+    [[nodiscard]] CardList::const_iterator FindPlaceIfUncovered(const Card& clickedCard,
+                                                                const FreeCardOptions& options) const;
     [[nodiscard]] bool IsCoveredByLocker(const BoxCollider& collider) const;
 
     // --- Taps and moves ---
@@ -513,15 +528,21 @@ private:
     void HideAndRemoveLimiters();
     void MoveCardLayer(float yPosition, bool smoothly, Ease ease, float time, Callback<> onCompleted = {});
     void MoveCardsLayerToTopCard();
-    /// False when the cards lie in the band already; `onCompleted` isn't called then.
     [[nodiscard]] bool CheckNeedMoveCardLayer() const;
+    /// False when the cards lie in the band already; `onCompleted` isn't called then.
     bool MoveCardsLayerToBottomCard(Callback<> onCompleted = {}, bool afterLoadBoard = false);
     [[nodiscard]] bool IsCardLayerAt(float yPosition) const;
     void UpdateCardAfterMoveCardLayer();
     [[nodiscard]] Card* GetTopCard() const;
     [[nodiscard]] Card* GetBottomCard() const;
-    [[nodiscard]] CardList GetCardsAtRest() const;
     [[nodiscard]] bool IsCardWithinSightOf(const Card& card) const;
+    /// As `CheckCardWithinSightOf`, where only `others` may lie on the card out of sight.
+    [[nodiscard]] bool IsWithinSightAmong(const Card& card, std::span<const Ref<Card>> others) const;
+    /// As `CheckCardWithinSightOf`, in a pass that has found the cards out of sight.
+    [[nodiscard]] bool IsWithinSightPast(const Card& card, const CardsOutOfSight& outOfSight) const;
+    /// `other` is at rest and out of sight, and lies on the card in front of it.
+    [[nodiscard]] bool HidesFromSight(const Card& other, const Card& card) const;
+    [[nodiscard]] CardsOutOfSight FindCardsOutOfSight() const;
     void CheckTopCardWithinSightOf();
 
     Ref<Node> _startDummyLimiter;

@@ -98,15 +98,39 @@ bool GameBoard::CheckAvailableMoves(const MovesCheck& check) {
 // --- What is free ---
 
 bool GameBoard::IsCardAvailable(const Card& clickedCard, const FreeCardOptions& options) const {
-    if (options.needSkipOnOpen && clickedCard.OnOpenAction) return false;
-    const auto place = std::ranges::find(_allCards, &clickedCard, &Ref<Card>::Get);
-    if (!Utility::myassert(place != _allCards.end(), this)) return false;
+    const auto place = FindPlaceIfUncovered(clickedCard, options);
+    if (place == _allCards.end()) return false;
+    // No card above it at rest touches it now, so only those below it can hide it from sight.
+    return !_sliderScreenEnabled || IsWithinSightAmong(clickedCard, {_allCards.begin(), place});
+}
 
-    const bool isCovered = std::any_of(std::next(place), _allCards.end(), [&](const Ref<Card>& later) {
-        return (options.needSkipOnFly || !later->OnFlyAction) && later->IsIntersectedByCard(clickedCard);
-    });
-    if (isCovered || IsCoveredByLocker(clickedCard.Collider())) return false;
-    return !_sliderScreenEnabled || CheckCardWithinSightOf(clickedCard);
+bool GameBoard::IsCardAvailableInPass(const Card& card, const FreeCardOptions& options,
+                                      const CardsOutOfSight& outOfSight) const {
+    return FindPlaceIfUncovered(card, options) != _allCards.end() &&
+           (!_sliderScreenEnabled || IsWithinSightPast(card, outOfSight));
+}
+
+CardList::const_iterator GameBoard::FindPlaceIfUncovered(const Card& clickedCard,
+                                                         const FreeCardOptions& options) const {
+    if (options.needSkipOnOpen && clickedCard.OnOpenAction) return _allCards.end();
+    // The board asks this of every card several times in a move, so one walk from the top down both finds the card's
+    // place and tries the cards above it; once one covers it, the walk only looks for the place.
+    const auto covers = [&](const Card& later) {
+        return (options.needSkipOnFly || !later.OnFlyAction) && later.IsIntersectedByCard(clickedCard);
+    };
+    bool isCovered = false;
+    auto place = _allCards.end();
+    for (auto at = _allCards.end(); at != _allCards.begin();) {
+        const Card& later = **--at;
+        if (&later == &clickedCard) {
+            place = at;
+            break;
+        }
+        isCovered = isCovered || covers(later);
+    }
+    if (!Utility::myassert(place != _allCards.end(), this)) return _allCards.end();
+    if (isCovered || IsCoveredByLocker(clickedCard.Collider())) return _allCards.end();
+    return place;
 }
 
 bool GameBoard::IsLockerAvailable(const CardLocker& locker) const {
@@ -175,9 +199,11 @@ CardList GameBoard::OpenUpperCards(const OpenCardsOptions& options) {
 }
 
 void GameBoard::SetCardsColor() {
+    // Recolouring moves, reorders and flies no card, so the cards out of sight stay the same through the pass.
+    const CardsOutOfSight outOfSight = _sliderScreenEnabled ? FindCardsOutOfSight() : CardsOutOfSight();
     for (const Ref<Card>& card : _allCards) {
         if (card->OpeningLock) continue;
-        if (IsCardAvailable(*card, {.needSkipOnOpen = !card->UpperCard})) {
+        if (IsCardAvailableInPass(*card, {.needSkipOnOpen = !card->UpperCard}, outOfSight)) {
             card->SetAvailableColor();
         } else {
             card->UpperCard = false;

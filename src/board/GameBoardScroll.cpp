@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "board/GameBoard.h"
 #include "core/Game.h"
@@ -20,12 +21,29 @@ float ToHundredths(float value) {
     return std::nearbyint(value * 100) * 0.01f;
 }
 
-float TopOf(const Ref<Card>& card) {
-    return card->GetTopPositionDummy().y;
+float TopOf(const Card& card) {
+    return card.GetTopPositionDummy().y;
 }
 
-float BottomOf(const Ref<Card>& card) {
-    return card->GetBottomPositionDummy().y;
+float BottomOf(const Card& card) {
+    return card.GetBottomPositionDummy().y;
+}
+
+/// The first card at rest whose height no other one's beats. It reads each height once, since a move asks this often.
+template <class Height, class Beats>
+Card* FirstAtRestWithBest(const CardList& cards, Height height, Beats beats) {
+    Card* best = nullptr;
+    float bestHeight = 0;
+    for (const Ref<Card>& ref : cards) {
+        Card& card = *ref;
+        if (card.OnFlyAction) continue;
+        const float cardHeight = height(card);
+        if (!best || beats(cardHeight, bestHeight)) {
+            best = &card;
+            bestHeight = cardHeight;
+        }
+    }
+    return best;
 }
 
 Tween Fade(Group& limiter, float alpha) {
@@ -102,21 +120,21 @@ bool GameBoard::IsCardLayerAt(float yPosition) const {
 
 void GameBoard::MoveCardsLayerToTopCard() {
     if (Card* top = GetTopCard()) {
-        MoveCardLayer(_cardLayer->Position().y - (TopOf(top) - _topLimitYPosition), false, Ease::Linear, 0);
+        MoveCardLayer(_cardLayer->Position().y - (TopOf(*top) - _topLimitYPosition), false, Ease::Linear, 0);
     }
 }
 
 bool GameBoard::CheckNeedMoveCardLayer() const {
-    Card* top = GetTopCard();
+    const Card* top = GetTopCard();
     if (!top) return false;
-    return ToHundredths(BottomOf(GetBottomCard()) - _bottomLimitYPosition) < 0 ||
-           ToHundredths(TopOf(top) - _topLimitYPosition) > 0;
+    return ToHundredths(BottomOf(*GetBottomCard()) - _bottomLimitYPosition) < 0 ||
+           ToHundredths(TopOf(*top) - _topLimitYPosition) > 0;
 }
 
 bool GameBoard::MoveCardsLayerToBottomCard(Callback<> onCompleted, bool afterLoadBoard) {
     if (!CheckNeedMoveCardLayer()) return false;
-    const float aboveBottom = ToHundredths(BottomOf(GetBottomCard()) - _bottomLimitYPosition);
-    const float aboveTop = ToHundredths(TopOf(GetTopCard()) - _topLimitYPosition);
+    const float aboveBottom = ToHundredths(BottomOf(*GetBottomCard()) - _bottomLimitYPosition);
+    const float aboveTop = ToHundredths(TopOf(*GetTopCard()) - _topLimitYPosition);
 
     const float shift = aboveBottom > aboveTop ? aboveTop + kTopMargin : aboveBottom;
     const auto refresh = [this, onCompleted = std::move(onCompleted), afterLoadBoard] {
@@ -132,13 +150,16 @@ bool GameBoard::MoveCardsLayerToBottomCard(Callback<> onCompleted, bool afterLoa
 
 void GameBoard::UpdateCardAfterMoveCardLayer() {
     if (_levelLost) return;
-    TellEveryCard([this](Card& card) {
+    // Neither a fade nor a card turning face down moves, reorders or flies a card, so the cards out of sight stay the
+    // same through the pass.
+    const CardsOutOfSight outOfSight = FindCardsOutOfSight();
+    TellEveryCard([&](Card& card) {
         if (card.OnFlyAction) return;
-        const bool isInSight = CheckCardWithinSightOf(card);
+        const bool isInSight = IsWithinSightPast(card, outOfSight);
         if (std::exchange(card.CardWithinSightOf, isInSight) != isInSight) {
             card.SetAlphaCard(isInSight ? 1 : kOutOfSightAlpha, true);
         }
-        if (card.Opened && !card.OnCloseAction && !IsCardAvailable(card)) card.CloseCard();
+        if (card.Opened && !card.OnCloseAction && !IsCardAvailableInPass(card, {}, outOfSight)) card.CloseCard();
     });
     OpenUpperCards({});
     CheckTopCardWithinSightOf();
@@ -147,19 +168,11 @@ void GameBoard::UpdateCardAfterMoveCardLayer() {
 // --- What is in sight ---
 
 Card* GameBoard::GetTopCard() const {
-    const CardList cards = GetCardsAtRest();
-    return cards.empty() ? nullptr : std::ranges::max_element(cards, {}, TopOf)->Get();
+    return FirstAtRestWithBest(_allCards, TopOf, std::greater());
 }
 
 Card* GameBoard::GetBottomCard() const {
-    const CardList cards = GetCardsAtRest();
-    return cards.empty() ? nullptr : std::ranges::min_element(cards, {}, BottomOf)->Get();
-}
-
-CardList GameBoard::GetCardsAtRest() const {
-    CardList cards = _allCards;
-    std::erase_if(cards, [](const Ref<Card>& card) { return card->OnFlyAction; });
-    return cards;
+    return FirstAtRestWithBest(_allCards, BottomOf, std::less());
 }
 
 bool GameBoard::IsCardWithinSightOf(const Card& card) const {
@@ -167,12 +180,36 @@ bool GameBoard::IsCardWithinSightOf(const Card& card) const {
 }
 
 bool GameBoard::CheckCardWithinSightOf(const Card& card) const {
+    return IsWithinSightAmong(card, _allCards);
+}
+
+bool GameBoard::IsWithinSightAmong(const Card& card, std::span<const Ref<Card>> others) const {
+    return IsCardWithinSightOf(card) &&
+           std::ranges::none_of(others, [&](const Ref<Card>& other) { return HidesFromSight(*other, card); });
+}
+
+bool GameBoard::IsWithinSightPast(const Card& card, const CardsOutOfSight& outOfSight) const {
     if (!IsCardWithinSightOf(card)) return false;
-    // The board asks this of every card several times in a move, so it makes no list and tries the cheaper tests first.
-    return std::ranges::none_of(_allCards, [&](const Ref<Card>& other) {
-        return !other->OnFlyAction && other.Get() != &card && other->IsIntersectedByCard(card) &&
-               !IsCardWithinSightOf(*other) && other->GetNode().SiblingIndex() > card.GetNode().SiblingIndex();
+    // Those drawn behind it hide nothing, and they are most of them.
+    const int order = card.GetNode().SiblingIndex();
+    return std::ranges::none_of(outOfSight, [&](const CardOutOfSight& other) {
+        return other.siblingIndex > order && other.card->IsIntersectedByCard(card);
     });
+}
+
+bool GameBoard::HidesFromSight(const Card& other, const Card& card) const {
+    // The board asks this of every pair of cards several times in a move, so the cheaper tests come first.
+    return !other.OnFlyAction && &other != &card && other.IsIntersectedByCard(card) && !IsCardWithinSightOf(other) &&
+           other.GetNode().SiblingIndex() > card.GetNode().SiblingIndex();
+}
+
+GameBoard::CardsOutOfSight GameBoard::FindCardsOutOfSight() const {
+    CardsOutOfSight found;
+    for (const Ref<Card>& card : _allCards) {
+        if (card->OnFlyAction || IsCardWithinSightOf(*card)) continue;
+        found.push_back({.card = card.Get(), .siblingIndex = card->GetNode().SiblingIndex()});
+    }
+    return found;
 }
 
 }  // namespace lake

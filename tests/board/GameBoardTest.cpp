@@ -4,6 +4,7 @@
 #include "drive/BoardState.h"
 #include "platform/base/Json.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tutorial/TutorialDialog.h"
 #include "tutorial/TutorialDialogEditorInfo.h"
@@ -261,6 +262,49 @@ TEST_F(BoardTest, ATallBoardScrollsWhenItsLastCardInSightLeavesWithoutAMove) {
     Board().DiscardCard(CardNamed("6_clubs"));
     Wait(2);
     EXPECT_TRUE(CardNamed("random_card").UpperCard);
+}
+
+TEST_F(BoardTest, ACardOutOfSightHidesTheCardAboveItInTheListOnceItIsDrawnInFront) {
+    Play({.cards = {{"random_card", 800, -100}, {"8_hearts", 300, 400}, {"7_clubs", 300, 510}, {"6_clubs", 800, 1500}},
+          .forced = "5_hearts"});
+    Card& onTop = CardNamed("7_clubs");
+    Node& under = CardNamed("8_hearts").GetNode();
+    ASSERT_FALSE(Board().CheckCardWithinSightOf(CardNamed("8_hearts")));
+    ASSERT_TRUE(Board().IsCardAvailable(onTop));
+
+    under.SetSiblingIndex(under.Parent()->ChildCount());
+    EXPECT_FALSE(Board().CheckCardWithinSightOf(onTop));
+    EXPECT_FALSE(Board().IsCardAvailable(onTop));
+    // Each recolouring sees where the cards lie then: moved down into the band it hides nothing, and back it does.
+    const Image& picture = *onTop.GetNode().Find("Body/Picture")->Get<Image>();
+    const Vec2 aboveTheBand = under.Position();
+    for (const bool isInSight : {true, false, true}) {
+        SCOPED_TRACE(isInSight ? "in sight" : "out of sight");
+        under.SetPosition(aboveTheBand - Vec2(0, isInSight ? 200 : 0));
+        Board().SetCardsColor();
+        Wait(0.6);
+        EXPECT_EQ(Board().IsCardAvailable(onTop), isInSight);
+        EXPECT_EQ(picture.Tint.r == 1, isInSight);
+        EXPECT_TRUE(isInSight || !onTop.UpperCard);
+    }
+}
+
+TEST_F(BoardTest, AfterAScrollACardThatACardOutOfSightInFrontLiesOnFadesAndTurnsFaceDown) {
+    Play({.cards = {{"random_card", 800, -100},
+                    {"8_hearts", 300, 260},
+                    {"7_clubs", 300, 455},
+                    {"9_spades", 800, 1400},
+                    {"6_clubs", 800, 1500}},
+          .forced = "5_hearts"});
+    const Card& onTop = CardNamed("7_clubs");
+    Node& under = CardNamed("8_hearts").GetNode();
+    ASSERT_TRUE(onTop.Opened && onTop.CardWithinSightOf);
+
+    // The scroll after the move leaves the card in front above the band.
+    under.SetSiblingIndex(under.Parent()->ChildCount());
+    TapCard("6_clubs", 2);
+    EXPECT_FALSE(onTop.CardWithinSightOf);
+    EXPECT_FALSE(onTop.Opened);
 }
 
 }  // namespace

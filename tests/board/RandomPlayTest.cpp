@@ -10,6 +10,23 @@ namespace lake {
 namespace {
 
 constexpr int kBursts = 24;
+
+/// Whether the card is free, by the rule as it reads: every card and locker is asked, the slowest way.
+bool IsFreeByThePlainRule(const Card& card, const FreeCardOptions& options) {
+    const GameBoard& board = *LevelBoard();
+    if (options.needSkipOnOpen && card.OnOpenAction) return false;
+    const CardList& cards = board.AllCards();
+    const auto place = std::ranges::find(cards, &card, &Ref<Card>::Get);
+    const bool isCovered = std::any_of(std::next(place), cards.end(), [&](const Ref<Card>& later) {
+        return (options.needSkipOnFly || !later->OnFlyAction) && later->IsIntersectedByCard(card);
+    });
+    const bool isUnderLocker = std::ranges::any_of(board.AllLockers(), [&](const Ref<CardLocker>& locker) {
+        const BoxCollider& cover = locker->Collider();
+        return !locker->Disabled && cover.Touches(card.Collider()) &&
+               cover.GetNode().SiblingIndex() >= card.GetNode().SiblingIndex();
+    });
+    return !isCovered && !isUnderLocker && (!board.IsTallBoard() || board.CheckCardWithinSightOf(card));
+}
 constexpr int kBurstsBetweenRestarts = 12;
 
 struct Layout {
@@ -76,6 +93,7 @@ protected:
             MakeRandomInput();
             Wait(_random.Range(0.f, _random.Range(0, 3) == 0 ? 1.2f : 0.15f));
             ExpectEveryCardOnce();
+            ExpectFreeCardsByThePlainRule();
         }
     }
 
@@ -86,6 +104,7 @@ protected:
         EXPECT_TRUE(Piles().Active && Piles().ChangeDeckCardCompleted() && !Board().OnUndoAction());
         EXPECT_EQ(CanTap("ButtonEndTurn"), Piles().CardsCount() == 0);
         ExpectBoardAtRest();
+        ExpectFreeCardsByThePlainRule();
         ExpectPilesAtRest();
     }
 
@@ -138,6 +157,21 @@ private:
             const bool wasSacrificed =
                 card->GetNode().Parent() == &Board().CardLayer() && !card->Collider().IsEnabled();
             ASSERT_TRUE(wasSacrificed || Utility::Contains(listed, card)) << card->Name;
+        }
+    }
+
+    /// The board's quicker walks leave out what can't change the answer; in mid-move as well as at rest.
+    static void ExpectFreeCardsByThePlainRule() {
+        for (const Ref<Card>& card : Board().AllCards()) {
+            for (const bool needSkipOnFly : {false, true}) {
+                for (const bool needSkipOnOpen : {false, true}) {
+                    const FreeCardOptions options{.needSkipOnFly = needSkipOnFly, .needSkipOnOpen = needSkipOnOpen};
+                    ASSERT_EQ(Board().IsCardAvailable(*card, options), IsFreeByThePlainRule(*card, options))
+                        << card->ImageStr << (needSkipOnFly ? ", flying ones cover" : "")
+                        << (needSkipOnOpen ? ", not while opening" : "") << "\n"
+                        << BoardState().ToText();
+                }
+            }
         }
     }
 
