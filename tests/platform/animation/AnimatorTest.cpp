@@ -121,6 +121,19 @@ TEST_F(AnimatorTest, AnAnimatorAtRestStepsInItsOwnPlaceOnceWoken) {
     EXPECT_EQ(heard, "2a3a1a");
 }
 
+TEST_F(AnimatorTest, ABlendLongerThanItsClipGoesOnPastTheClipsEnd) {
+    Start(R"(<Animator><Clip name="shut"/><Clip name="ajar" length="0.1"><Track node="Leaf" property="x" keys="0 100"/>
+        </Clip><Trigger name="open" to="ajar" blend="0.5"/></Animator>)");
+    RunFrames(5);
+    Door().SetTrigger("open");
+    RunFrames(1, 0.25f);
+    EXPECT_EQ(Door().StateName(), "ajar");
+    EXPECT_GT(Leaf().LocalPosition().x, 10);
+    EXPECT_LT(Leaf().LocalPosition().x, 110) << "halfway through the blend";
+    RunFrames(2, 0.25f);
+    EXPECT_EQ(Leaf().LocalPosition().x, 110);
+}
+
 TEST_F(AnimatorTest, KeysAreRelativeAndWhatIsNotKeyedGoesBack) {
     Start();
     Door().Speed = 2;

@@ -137,6 +137,15 @@ TEST_F(SceneTest, AComponentThatRunsAgainStepsInItsOwnPlace) {
     b.SetEnabled(true);
     EXPECT_EQ(framesGo(1), "ABCD");
 
+    // Switched off and on again before the steps' next run, it stays in each of their lists once.
+    b.SetEnabled(false);
+    b.SetEnabled(true);
+    b.Heard.clear();
+    const int fixedStepsBehind = a.FixedSteps - b.FixedSteps;
+    EXPECT_EQ(framesGo(3), "ABCDABCDABCD");
+    EXPECT_EQ(b.Heard, "frame late frame late frame late ");
+    EXPECT_EQ(a.FixedSteps - b.FixedSteps, fixedStepsBehind);
+
     // Switched by another's step: one that comes later in the walk runs in it, one that came earlier waits for the
     // next frame.
     b.SetEnabled(false);
