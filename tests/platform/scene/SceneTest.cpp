@@ -227,6 +227,16 @@ TEST_F(SceneTest, TreeOrderPutsAParentBeforeItsChildrenAndAnEarlierBranchBeforeA
     EXPECT_FALSE(a1.ComesBefore(a1));
     b.SetSiblingIndex(0);
     EXPECT_TRUE(b1.ComesBefore(a));
+
+    // A node taken out of the scene heads a tree of its own: nothing in it comes before or after what stayed.
+    Node& gone = Scene().AddChild("Gone");
+    Node& goneChild = gone.AddChild("GoneChild");
+    gone.DestroyImmediately();
+    for (const auto& [mine, theirs] : {std::pair{&gone, &a}, {&goneChild, &a11}, {&goneChild, &World::Get().Root()}}) {
+        EXPECT_FALSE(mine->ComesBefore(*theirs)) << mine->Name << " and " << theirs->Name;
+        EXPECT_FALSE(theirs->ComesBefore(*mine)) << theirs->Name << " and " << mine->Name;
+    }
+    EXPECT_TRUE(gone.ComesBefore(goneChild));
 }
 
 TEST_F(SceneTest, AFrameSurvivesNodesThatComeAndGoInsideIt) {
