@@ -268,24 +268,36 @@ TEST_F(BoardTest, ACardOutOfSightHidesTheCardAboveItInTheListOnceItIsDrawnInFron
     Play({.cards = {{"random_card", 800, -100}, {"8_hearts", 300, 400}, {"7_clubs", 300, 510}, {"6_clubs", 800, 1500}},
           .forced = "5_hearts"});
     Card& onTop = CardNamed("7_clubs");
-    Node& under = CardNamed("8_hearts").GetNode();
-    ASSERT_FALSE(Board().CheckCardWithinSightOf(CardNamed("8_hearts")));
+    Card& underCard = CardNamed("8_hearts");
+    Node& under = underCard.GetNode();
+    ASSERT_FALSE(Board().CheckCardWithinSightOf(underCard));
     ASSERT_TRUE(Board().IsCardAvailable(onTop));
 
     under.SetSiblingIndex(under.Parent()->ChildCount());
     EXPECT_FALSE(Board().CheckCardWithinSightOf(onTop));
     EXPECT_FALSE(Board().IsCardAvailable(onTop));
-    // Each recolouring sees where the cards lie then: moved down into the band it hides nothing, and back it does.
+    // Each recolouring sees where the cards lie then: moved down into the band it hides nothing, and back it does. In
+    // flight it hides nothing either.
     const Image& picture = *onTop.GetNode().Find("Body/Picture")->Get<Image>();
     const Vec2 aboveTheBand = under.Position();
-    for (const bool isInSight : {true, false, true}) {
-        SCOPED_TRACE(isInSight ? "in sight" : "out of sight");
-        under.SetPosition(aboveTheBand - Vec2(0, isInSight ? 200 : 0));
+    struct Case {
+        const char* name;
+        float down;
+        bool inFlight;
+        bool isFree;
+    };
+    for (const auto& [name, down, inFlight, isFree] :
+         {Case{"in sight", 200, false, true}, Case{"out of sight", 0, false, false}, Case{"in flight", 0, true, true},
+          Case{"in sight again", 200, false, true}}) {
+        SCOPED_TRACE(name);
+        under.SetPosition(aboveTheBand - Vec2(0, down));
+        underCard.OnFlyAction = inFlight;
         Board().SetCardsColor();
+        EXPECT_EQ(Board().IsCardAvailable(onTop), isFree);
+        underCard.OnFlyAction = false;
         Wait(0.6);
-        EXPECT_EQ(Board().IsCardAvailable(onTop), isInSight);
-        EXPECT_EQ(picture.Tint.r == 1, isInSight);
-        EXPECT_TRUE(isInSight || !onTop.UpperCard);
+        EXPECT_EQ(picture.Tint.r == 1, isFree);
+        EXPECT_TRUE(isFree || !onTop.UpperCard);
     }
 }
 

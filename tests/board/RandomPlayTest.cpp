@@ -10,6 +10,7 @@ namespace lake {
 namespace {
 
 constexpr int kBursts = 24;
+constexpr int kBurstsBetweenRestarts = 12;
 
 /// Whether the card is free, by the rule as it reads: every card and locker is asked, the slowest way.
 bool IsFreeByThePlainRule(const Card& card, const FreeCardOptions& options) {
@@ -27,7 +28,6 @@ bool IsFreeByThePlainRule(const Card& card, const FreeCardOptions& options) {
     });
     return !isCovered && !isUnderLocker && (!board.IsTallBoard() || board.CheckCardWithinSightOf(card));
 }
-constexpr int kBurstsBetweenRestarts = 12;
 
 struct Layout {
     std::string name;
