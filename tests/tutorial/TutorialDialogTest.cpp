@@ -2,6 +2,7 @@
 
 #include "drive/BoardState.h"
 #include "platform/animation/Animator.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/layout/Group.h"
 #include "tutorial/TutorialTest.h"
 
@@ -153,6 +154,23 @@ TEST_F(TutorialDialogTest, ACardThatGoesBackStaysFreeForTheStepThatWaitsForATapO
     TapCard("4_clubs");
     EXPECT_EQ(OpenName(), "4_clubs");
     EXPECT_TRUE(WaitForNoDialog());
+}
+
+TEST_F(TutorialDialogTest, ACoveredCardInFocusTurnsWhiteOnlyWhenTheStepHoldsNoCard) {
+    for (const bool holdsEveryCard : {true, false}) {
+        SCOPED_TRACE(holdsEveryCard);
+        // The four covers the bomb, which is grey on the board.
+        PlaySteps(fmt::format(R"({{"textId": 55, "objectForFocus": "BombCard", "enableLockAllCardsOnBoard": {}}})",
+                              holdsEveryCard),
+                  {.cards = {{"random_card_bomb", 540, 900, 9}, {"4_clubs", 540, 800}}, .forced = "3_hearts"});
+        ASSERT_TRUE(WaitForStep());
+        Wait(1);
+        const Card& bomb = CardNamed("random_card_bomb");
+        ASSERT_EQ(bomb.GetSortingLayerName(), SortingLayer::DialogLayer);
+        EXPECT_EQ(bomb.GetNode().Find("Body/Picture")->Get<Image>()->Tint.r == 1, !holdsEveryCard);
+        Game().Tap({0, 600});
+        ASSERT_TRUE(WaitForNoDialog());
+    }
 }
 
 TEST_F(TutorialDialogTest, TheComboBarActsOutItsRowUntilHalfASecondAfterTheTap) {
