@@ -2,6 +2,7 @@
 
 #include "drive/BoardState.h"
 #include "platform/animation/Animator.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/layout/Group.h"
 #include "tutorial/TutorialTest.h"
@@ -171,6 +172,30 @@ TEST_F(TutorialDialogTest, ACoveredCardInFocusTurnsWhiteOnlyWhenTheStepHoldsNoCa
         Game().Tap({0, 600});
         ASSERT_TRUE(WaitForNoDialog());
     }
+}
+
+TEST_F(TutorialDialogTest, ThePanelKeepsItsPlaceFromStepToStepAndGlidesOnlyOffWhatAStepLifts) {
+    // The four lies where the panel is shown, above the bottom HUD.
+    PlaySteps(R"({"textId": 55, "shiftDialog": [0, 290]}, {"textId": 55, "shiftDialog": [0, 700]},
+                 {"textId": 55, "needSkipByClick": false, "objectForInteraction": "4_clubs"})",
+              {.cards = {{"4_clubs", 540, 1400}, {"9_spades", 300, 500}}, .forced = "3_hearts"});
+    ASSERT_TRUE(WaitForStep());
+    const TutorialPanel& panel = TutorialDialog::Playing()->Panel();
+    const Rect shown = panel.Bounds();
+    const Rect card = CardNamed("4_clubs").GetNode().WorldBounds();
+    ASSERT_FALSE(shown.Intersection(card).IsEmpty());
+
+    Game().Tap({0, 600});
+    ASSERT_TRUE(WaitForStep());
+    Wait(0.5);
+    EXPECT_EQ(panel.Bounds().min.y, shown.min.y);
+
+    Game().Tap({0, 600});
+    ASSERT_TRUE(WaitForStep());
+    Wait(0.5);
+    EXPECT_TRUE(panel.Bounds().Intersection(card).IsEmpty());
+    EXPECT_GE(panel.Bounds().min.y, Screen::SafeArea().min.y);
+    EXPECT_LE(panel.Bounds().max.y, Screen::SafeArea().max.y);
 }
 
 TEST_F(TutorialDialogTest, TheComboBarActsOutItsRowUntilHalfASecondAfterTheTap) {
