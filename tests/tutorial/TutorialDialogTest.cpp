@@ -175,6 +175,12 @@ TEST_F(TutorialDialogTest, ACoveredCardInFocusTurnsWhiteOnlyWhenTheStepHoldsNoCa
 }
 
 TEST_F(TutorialDialogTest, ThePanelKeepsItsPlaceFromStepToStepAndGlidesOnlyOffWhatAStepLifts) {
+    PlaySteps(R"({"textId": 55})");
+    ASSERT_TRUE(WaitForStep());
+    const float authoredBottom = TutorialDialog::Playing()->Panel().Bounds().min.y;
+    Game().Tap({0, 600});
+    ASSERT_TRUE(WaitForNoDialog());
+
     // The four lies where the panel is shown, above the bottom HUD.
     PlaySteps(R"({"textId": 55, "shiftDialog": [0, 290]}, {"textId": 55, "shiftDialog": [0, 700]},
                  {"textId": 55, "needSkipByClick": false, "objectForInteraction": "4_clubs"})",
@@ -183,6 +189,7 @@ TEST_F(TutorialDialogTest, ThePanelKeepsItsPlaceFromStepToStepAndGlidesOnlyOffWh
     const TutorialPanel& panel = TutorialDialog::Playing()->Panel();
     const Rect shown = panel.Bounds();
     const Rect card = CardNamed("4_clubs").GetNode().WorldBounds();
+    EXPECT_NEAR(shown.min.y, authoredBottom + 290, 0.01f);
     ASSERT_FALSE(shown.Intersection(card).IsEmpty());
 
     Game().Tap({0, 600});
