@@ -84,8 +84,11 @@ void GameBoard::CheckNeedShowTutorialIfNotAvailableMoves(bool isAllPatActive) {
     // The magnet sees to it that its last card leaves a move.
     if (_allCards.empty() || ActionMagnet || CheckAvailableMoves({.onlyCheck = true, .skipJoker = true})) return;
     if (CheckAvailableMoves({.onlyCheck = true})) {
-        // Only a joker on the board can be played. Marking it is left to the tutorial, which also unmarks it.
-        if (!_currentTutorialDlgInfo) CheckNeedTutorialByName("joker_on_board");
+        // Only a joker on the board can be played. It is marked only for a tutorial still to come, which unmarks it:
+        // a mark left behind would take the taps meant for a card that undo lays on it again.
+        constexpr std::string_view kJokerTutorial = "joker_on_board";
+        if (!_currentTutorialDlgInfo && FindTutorial(kJokerTutorial) && GetCardObjectByName(kJokerName, true))
+            CheckNeedTutorialByName(kJokerTutorial);
         return;
     }
     if (WillActionAddingCard()) return;

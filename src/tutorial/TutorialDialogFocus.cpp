@@ -45,11 +45,8 @@ void SetCardFocusLook(Card& card, bool focused) {
     }
     if (!card.ForTutorialFocus) return;
 
-    // A locked card refuses to turn white.
-    const bool isLocked = card.EnabledLockCard();
-    card.SetLocked(false);
+    // A card that the step holds keeps the tint that it has on the board: grey says it can't be played yet.
     card.SetAvailableColor(true);
-    card.SetLocked(isLocked);
     card.Anim().SetTrigger(card.Opened ? "tutorial_opened" : "tutorial");
 }
 

@@ -117,6 +117,26 @@ TEST_F(LessonsTest, TheBoardOffersItsHelpWhenTheMomentComes) {
     }
 }
 
+TEST_F(LessonsTest, AJokerThatIsTheOnlyMoveLeftIsMarkedAtOnceForItsTutorialAndForNoneOnceItIsRetired) {
+    for (const bool retired : {false, true}) {
+        SCOPED_TRACE(retired);
+        Player = ProfileAtLevel(kLevel);
+        if (!retired) Forget(TutorialFlag("joker_on_board"));
+        Play({.cards = {{"4_clubs", 200}, {"joker", 500, 1400}, {"9_clubs", 800}}, .forced = "3_hearts"});
+        TapCard("4_clubs", 0);
+        const Card& joker = CardNamed("joker");
+        EXPECT_EQ(joker.ForTutorial, !retired);
+        EXPECT_EQ(Tutorials()->IsPlaying("joker_on_board"), !retired);
+        if (retired) continue;
+
+        ASSERT_TRUE(WaitForStep());
+        Game().Tap(HandPoint().value());
+        ASSERT_TRUE(WaitForNoDialog());
+        EXPECT_EQ(OpenName(), "joker");
+        EXPECT_TRUE(Profile().IsHaveFlag(TutorialFlag("joker_on_board")));
+    }
+}
+
 TEST_F(LessonsTest, TheFirstFullComboBarPaysAfterItsTutorial) {
     Prepare("combo_bar", 2);
     Start(Player);

@@ -2,6 +2,8 @@
 
 #include "drive/BoardState.h"
 #include "platform/animation/Animator.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/layout/Group.h"
 #include "tutorial/TutorialTest.h"
 
@@ -153,6 +155,54 @@ TEST_F(TutorialDialogTest, ACardThatGoesBackStaysFreeForTheStepThatWaitsForATapO
     TapCard("4_clubs");
     EXPECT_EQ(OpenName(), "4_clubs");
     EXPECT_TRUE(WaitForNoDialog());
+}
+
+TEST_F(TutorialDialogTest, ACoveredCardInFocusTurnsWhiteOnlyWhenTheStepHoldsNoCard) {
+    for (const bool holdsEveryCard : {true, false}) {
+        SCOPED_TRACE(holdsEveryCard);
+        // The four covers the bomb, which is grey on the board.
+        PlaySteps(fmt::format(R"({{"textId": 55, "objectForFocus": "BombCard", "enableLockAllCardsOnBoard": {}}})",
+                              holdsEveryCard),
+                  {.cards = {{"random_card_bomb", 540, 900, 9}, {"4_clubs", 540, 800}}, .forced = "3_hearts"});
+        ASSERT_TRUE(WaitForStep());
+        Wait(1);
+        const Card& bomb = CardNamed("random_card_bomb");
+        ASSERT_EQ(bomb.GetSortingLayerName(), SortingLayer::DialogLayer);
+        EXPECT_EQ(bomb.GetNode().Find("Body/Picture")->Get<Image>()->Tint.r == 1, !holdsEveryCard);
+        Game().Tap({0, 600});
+        ASSERT_TRUE(WaitForNoDialog());
+    }
+}
+
+TEST_F(TutorialDialogTest, ThePanelKeepsItsPlaceFromStepToStepAndGlidesOnlyOffWhatAStepLifts) {
+    PlaySteps(R"({"textId": 55})");
+    ASSERT_TRUE(WaitForStep());
+    const float authoredBottom = TutorialDialog::Playing()->Panel().Bounds().min.y;
+    Game().Tap({0, 600});
+    ASSERT_TRUE(WaitForNoDialog());
+
+    // The four lies where the panel is shown, above the bottom HUD.
+    PlaySteps(R"({"textId": 55, "shiftDialog": [0, 290]}, {"textId": 55, "shiftDialog": [0, 700]},
+                 {"textId": 55, "needSkipByClick": false, "objectForInteraction": "4_clubs"})",
+              {.cards = {{"4_clubs", 540, 1400}, {"9_spades", 300, 500}}, .forced = "3_hearts"});
+    ASSERT_TRUE(WaitForStep());
+    const TutorialPanel& panel = TutorialDialog::Playing()->Panel();
+    const Rect shown = panel.Bounds();
+    const Rect card = CardNamed("4_clubs").GetNode().WorldBounds();
+    EXPECT_NEAR(shown.min.y, authoredBottom + 290, 0.01f);
+    ASSERT_FALSE(shown.Intersection(card).IsEmpty());
+
+    Game().Tap({0, 600});
+    ASSERT_TRUE(WaitForStep());
+    Wait(0.5);
+    EXPECT_EQ(panel.Bounds().min.y, shown.min.y);
+
+    Game().Tap({0, 600});
+    ASSERT_TRUE(WaitForStep());
+    Wait(0.5);
+    EXPECT_TRUE(panel.Bounds().Intersection(card).IsEmpty());
+    EXPECT_GE(panel.Bounds().min.y, Screen::SafeArea().min.y);
+    EXPECT_LE(panel.Bounds().max.y, Screen::SafeArea().max.y);
 }
 
 TEST_F(TutorialDialogTest, TheComboBarActsOutItsRowUntilHalfASecondAfterTheTap) {
