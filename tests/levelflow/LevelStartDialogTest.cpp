@@ -185,6 +185,31 @@ TEST_F(LevelStartTest, AnUnlimitedBoosterComesAlongUnpaidForAsLongAsItLasts) {
     EXPECT_EQ(Profile().Coins(), profile.coins - LaunchCost(2));
 }
 
+TEST_F(LevelStartTest, ABoosterWhoseTimeRanOutStaysChosenAndFreeThroughAVisitToTheStore) {
+    UserSaveData profile = ProfileAtLevel(kLevelWithBets);
+    profile.unlimStartShieldTime = 2;
+    StartWith(profile);
+    const int coins = LaunchCost(1) - 1;
+    Profile().DecCoinsCount(profile.coins - coins, "test", true);
+    OpenLevelStart();
+    Wait(3);
+    ASSERT_EQ(Profile().GetUnlimBoosterTime(ItemViewType::StartShield), 0);
+
+    Tap("LevelStart/Body/ButtonPlay");
+    ASSERT_TRUE(WaitForDialog(DialogType::Store));
+    Tap("ButtonClose");
+    ASSERT_TRUE(WaitUntil([] { return Dialogs().CountDialogs() == 1; }));
+    EXPECT_FALSE(CanTap("ButtonBoosterShield"));
+    EXPECT_TRUE(LevelBoard()->NeedShieldOnStart);
+    EXPECT_EQ(LevelBoard()->ShieldCost, 0);
+
+    Profile().IncCoinsCount(LaunchCost(1), true);
+    OpenDialog().OnUpdate();
+    PlayLevel();
+    EXPECT_EQ(Profile().Coins(), coins);
+    EXPECT_EQ(Profile().CostPurchasedBoosters(), 0);
+}
+
 TEST_F(LevelStartTest, ALockedBoosterExplainsItselfUntilItsTutorialGivesItAway) {
     const UserSaveData profile = ProfileAtLevel(5);
     StartWith(profile);

@@ -40,9 +40,9 @@ constexpr std::array<Lesson, 5> kLessons{{
 
 }  // namespace
 
+/// Only redraws: the boosters chosen so far stay as they are, and so do those that came free with a timer.
 void LevelStartDialog::OnUpdate() {
     if (_leaving) return;
-    CheckNeedSelectBoosterOnStart();
     UpdateLabelPrice();
     UpdateBoosterLabelPrice();
 }
