@@ -107,8 +107,7 @@ void User::Load(const UserSaveData& saveData) {
     // deal that file's cards under the level's own tutorial, which then waits for a card that isn't there.
     if (CurrentLevelId <= MaxCountLevelXml) {
         CurrentLevelXml = CurrentLevelId;
-        _newLevelsAreOver = false;
-        _randomLevels.clear();
+        ClearReplays();
     }
     _currentCountGameResult = saveData.currentCountGameResult;
     _startLevelCoeff = saveData.startLevelCoeff;
