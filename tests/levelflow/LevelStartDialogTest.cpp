@@ -65,8 +65,8 @@ TEST(OfferedStartCoeffTest, IsTheNearestOfferedBetBelowTheStoredOne) {
         std::vector<int> offered;
         int bet;
     };
-    for (const Case& c : std::initializer_list<Case>{
-             {3, {1}, 1}, {3, {1, 2}, 2}, {2, {1, 2, 3}, 2}, {1, {2, 3}, 2}, {2, {}, 2}}) {
+    for (const Case& c :
+         std::initializer_list<Case>{{3, {1}, 1}, {3, {1, 2}, 2}, {2, {1, 2, 3}, 2}, {1, {2, 3}, 2}, {2, {}, 2}}) {
         EXPECT_EQ(OfferedStartCoeff(c.stored, c.offered), c.bet) << c.stored << " of " << c.offered.size();
     }
 }

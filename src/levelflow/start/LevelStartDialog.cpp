@@ -87,7 +87,8 @@ void LevelStartDialog::OnFirstFrame() {
     User& user = Profile();
     _availableStartCoeff = Economy().GetAvailableStartCoeffs(user.CurrentLevelId);
     // A bet that the level doesn't offer could neither be seen nor changed here, and yet it would be charged.
-    if (const int bet = OfferedStartCoeff(user.StartLevelCoeff(), _availableStartCoeff); bet != user.StartLevelCoeff()) {
+    const int bet = OfferedStartCoeff(user.StartLevelCoeff(), _availableStartCoeff);
+    if (bet != user.StartLevelCoeff()) {
         user.SetStartLevelCoeff(bet);
         RequestSave();
     }
