@@ -37,8 +37,11 @@ void SetCoins(int coins) {
 }
 
 void PassToLevel(int level) {
-    if (std::exchange(Profile().CurrentLevelId, level) == level) return;
-    Profile().CurrentLevelXml = std::min(level, User::MaxCountLevelXml);
+    User& user = Profile();
+    if (std::exchange(user.CurrentLevelId, level) == level) return;
+    user.CurrentLevelXml = std::min(level, User::MaxCountLevelXml);
+    // A level that has a file of its own is dealt that file, not the last replay.
+    if (level <= User::MaxCountLevelXml) user.ClearReplays();
 }
 
 /// Shows the value, and hands on every acceptable number that is typed over it.

@@ -1,5 +1,6 @@
 #include "levelflow/LevelFlowRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/profile/User.h"
@@ -23,6 +24,15 @@ LaunchPrice CalculateLaunchCost(const User& user, const GameEconomyData& economy
     if (user.FreeLevelStart > 0) return {LaunchPrice::Cover::FreeStart, difference};
     if (level <= kLastFreeLevel) return {LaunchPrice::Cover::FirstLevels, 0};
     return {LaunchPrice::Cover::None, cost};
+}
+
+int OfferedStartCoeff(int startCoeff, const std::vector<int>& offered) {
+    if (offered.empty() || std::ranges::find(offered, startCoeff) != offered.end()) return startCoeff;
+    int below = 0;
+    for (const int bet : offered) {
+        if (bet < startCoeff) below = std::max(below, bet);
+    }
+    return below > 0 ? below : std::ranges::min(offered);
 }
 
 int WinAdBonus(int coins) {

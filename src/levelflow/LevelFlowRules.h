@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace lake {
 
 class User;
@@ -21,6 +23,10 @@ inline constexpr int kLastFreeLevel = 3;
 
 /// At the profile's level and bet, with the free starts that it holds now.
 [[nodiscard]] LaunchPrice CalculateLaunchCost(const User& user, const GameEconomyData& economy);
+
+/// The bet to play at where `offered` lacks the stored one, as a record from before a bet moved to later levels
+/// holds: the highest offered bet below it, or else the lowest offered. The stored bet when none is offered.
+[[nodiscard]] int OfferedStartCoeff(int startCoeff, const std::vector<int>& offered);
 
 /// An ad's bonus on a won level's coins: a tenth, to the nearest ten, with halves going to the even ten.
 [[nodiscard]] int WinAdBonus(int coins);

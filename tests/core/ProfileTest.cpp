@@ -146,6 +146,34 @@ TEST_F(ProfileTest, MissingKeysReadAsZeroButThereIsAlwaysALevelToPlay) {
     EXPECT_EQ(Profile().Coins(), 0) << "no pack in the store would pay such a debt off";
 }
 
+TEST_F(ProfileTest, NegativeStocksReadAsNoneSoThatWhatIsGivenLaterCounts) {
+    Start(ProfileAtLevel(5));
+    Profile().Load({.freeLevelStart = -3,
+                    .undo = -1,
+                    .joker = -5,
+                    .startMagnet = -2,
+                    .unusedCountStartMagnet = 1,
+                    .startShield = INT_MIN,
+                    .startRocket = -1,
+                    .unlimMagnetTime = -50,
+                    .unlimStartShieldTime = -1e9,
+                    .unlimStartRocketTime = -1,
+                    .unlimFreStart = -100});
+    for (const ItemViewType type : {ItemViewType::Undo, ItemViewType::Joker, ItemViewType::StartMagnet,
+                                    ItemViewType::StartShield, ItemViewType::StartRocket}) {
+        SCOPED_TRACE(NameOf(type));
+        EXPECT_EQ(Profile().GetItemCountByType(type), type == ItemViewType::StartMagnet ? 1 : 0);
+        EXPECT_EQ(Profile().GetUnlimBoosterTime(type), 0);
+    }
+    EXPECT_EQ(Profile().FreeLevelStart, 0);
+    EXPECT_EQ(Profile().UnlimFreeLevelStart, 0);
+
+    Profile().SetItemCountByType(ItemViewType::Joker, 3);
+    Profile().SetUnlimBoosterTime(ItemViewType::StartShield, 60);
+    EXPECT_EQ(Profile().GetItemCountByType(ItemViewType::Joker), 3);
+    EXPECT_EQ(Profile().GetUnlimBoosterTime(ItemViewType::StartShield), 60);
+}
+
 TEST_F(ProfileTest, EveryThirdLikeResultMovesTheDifficultyWithinItsRows) {
     Start(ProfileAtLevel(5));
     const auto play = [](std::string_view results) {

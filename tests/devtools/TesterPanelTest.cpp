@@ -83,6 +83,17 @@ TEST_F(TesterPanelTest, TheProfileTakesOnlyNumbersThatItCanHold) {
     EXPECT_EQ(Profile().CurrentLevelXml, User::MaxCountLevelXml);
 }
 
+TEST_F(TesterPanelTest, AJumpBackFromTheReplaysDealsThatLevelsOwnFile) {
+    Player = ProfileAtLevel(User::MaxCountLevelXml + 15);
+    Player.newLevelsAreOver = true;
+    Player.RandomLevels = {70, 100};
+    Start(Player);
+    OpenInMenu();
+    Enter("InputFieldPassToLevel", "20");
+    EXPECT_EQ(Profile().GetLevelXml(), 20);
+    EXPECT_FALSE(Profile().NewLevelsAreOver());
+}
+
 TEST_F(TesterPanelTest, TheLevelGoesOnAfterThePanelWithAnyCardFittingInCheatMode) {
     Play({.cards = {{"9_hearts", 300}, {"9_clubs", 700}}, .forced = "4_clubs"});
     OpenInLevel();

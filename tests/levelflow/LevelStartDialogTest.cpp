@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "levelflow/LevelFlowRules.h"
 #include "levelflow/LevelFlowTest.h"
 #include "levelflow/start/LevelStartDialog.h"
 #include "tutorial/TutorialController.h"
@@ -55,6 +56,37 @@ TEST_F(LevelStartTest, PlayTakesWhatThePriceLineShows) {
         EXPECT_EQ(SavedProfile().coins, profile.coins - price);
         EXPECT_EQ(SavedProfile().freeLevelStart, c.freeStartsLeft);
         EXPECT_EQ(LevelBoard()->GetLevelReward().StartLevelCoins, LaunchCost(c.bet));
+    }
+}
+
+TEST(OfferedStartCoeffTest, IsTheNearestOfferedBetBelowTheStoredOne) {
+    struct Case {
+        int stored;
+        std::vector<int> offered;
+        int bet;
+    };
+    for (const Case& c :
+         std::initializer_list<Case>{{3, {1}, 1}, {3, {1, 2}, 2}, {2, {1, 2, 3}, 2}, {1, {2, 3}, 2}, {2, {}, 2}}) {
+        EXPECT_EQ(OfferedStartCoeff(c.stored, c.offered), c.bet) << c.stored << " of " << c.offered.size();
+    }
+}
+
+TEST_F(LevelStartTest, AStoredBetThatTheLevelDoesNotOfferGivesWayToOneThatItDoes) {
+    struct Case {
+        int level, bet;
+        std::string_view label;
+    };
+    for (const Case& c : std::initializer_list<Case>{{15, 1, ""}, {30, 2, "2X"}}) {
+        SCOPED_TRACE(c.level);
+        UserSaveData profile = ProfileAtLevel(c.level);
+        profile.startLevelCoeff = 3;
+        StartWith(profile);
+        OpenLevelStart();
+        EXPECT_EQ(TextOf("MultiplerLabel"), c.label);
+        EXPECT_EQ(TextOf("LabelPriceCount"), std::to_string(LaunchCost(c.bet)));
+        PlayLevel();
+        EXPECT_EQ(Profile().Coins(), profile.coins - LaunchCost(c.bet));
+        EXPECT_EQ(SavedProfile().startLevelCoeff, c.bet);
     }
 }
 
@@ -183,6 +215,31 @@ TEST_F(LevelStartTest, AnUnlimitedBoosterComesAlongUnpaidForAsLongAsItLasts) {
     EXPECT_EQ(LevelBoard()->ShieldCost, 0);
     PlayLevel();
     EXPECT_EQ(Profile().Coins(), profile.coins - LaunchCost(2));
+}
+
+TEST_F(LevelStartTest, ABoosterWhoseTimeRanOutStaysChosenAndFreeThroughAVisitToTheStore) {
+    UserSaveData profile = ProfileAtLevel(kLevelWithBets);
+    profile.unlimStartShieldTime = 2;
+    StartWith(profile);
+    const int coins = LaunchCost(1) - 1;
+    Profile().DecCoinsCount(profile.coins - coins, "test", true);
+    OpenLevelStart();
+    Wait(3);
+    ASSERT_EQ(Profile().GetUnlimBoosterTime(ItemViewType::StartShield), 0);
+
+    Tap("LevelStart/Body/ButtonPlay");
+    ASSERT_TRUE(WaitForDialog(DialogType::Store));
+    Tap("ButtonClose");
+    ASSERT_TRUE(WaitUntil([] { return Dialogs().CountDialogs() == 1; }));
+    EXPECT_FALSE(CanTap("ButtonBoosterShield"));
+    EXPECT_TRUE(LevelBoard()->NeedShieldOnStart);
+    EXPECT_EQ(LevelBoard()->ShieldCost, 0);
+
+    Profile().IncCoinsCount(LaunchCost(1), true);
+    OpenDialog().OnUpdate();
+    PlayLevel();
+    EXPECT_EQ(Profile().Coins(), coins);
+    EXPECT_EQ(Profile().CostPurchasedBoosters(), 0);
 }
 
 TEST_F(LevelStartTest, ALockedBoosterExplainsItselfUntilItsTutorialGivesItAway) {

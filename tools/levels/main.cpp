@@ -1,56 +1,17 @@
 #include <exception>
-#include <functional>
 #include <iostream>
-#include <stdexcept>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
-#include "board/GameBoard.h"
-#include "board/deck/Deck.h"
-#include "core/Game.h"
-#include "core/scenes/SceneController.h"
-#include "devtools/LevelTester.h"
+#include "core/profile/User.h"
 #include "drive/Driver.h"
 #include "drive/Profiles.h"
-#include "meta/hub/MenuBoard.h"
+#include "levels/LevelRun.h"
 #include "platform/base/Diagnostics.h"
 
-namespace {
-
-using namespace lake;
-
-/// Before the events begin, with the difficulty at rest.
-constexpr int kPlayersLevel = 15;
-/// Four frames to a move, which leaves every flight and opening the frames that it needs.
-constexpr float kSpeed = 19;
-constexpr int kMaxFramesToStart = 1200;
-constexpr int kMaxFramesForARun = 3000;
-
-void RunUntil(Driver& driver, int maxFrames, const std::function<bool()>& condition) {
-    for (int frame = 0; !condition(); ++frame) {
-        if (frame == maxFrames) throw std::runtime_error("the game has come to a standstill");
-        driver.RunFrame();
-    }
-}
-
-void Deal(Driver& driver) {
-    RunUntil(driver, kMaxFramesToStart, [] { return Menu() && Scenes().IsUnfadeScene; });
-    Menu()->StartGameMode(true);
-    Menu()->SetBackFadeActive(true);
-    RunUntil(driver, kMaxFramesToStart, [] { return IsInLevel() && LevelBoard()->GetDeck().WasShownDeck(); });
-    driver.Wait(2);
-}
-
-void Play(Driver& driver, int level, int runs) {
-    const auto tester = []() -> LevelTester& { return LevelBoard()->GetLevelTester(); };
-    tester().StartAB(runs, kSpeed);
-    RunUntil(driver, runs * kMaxFramesForARun, [&] { return !tester().IsRuning() || tester().CurrentLevelId > level; });
-}
-
-}  // namespace
-
 int main(int argc, char** argv) try {
+    using namespace lake;
     DriverOptions options;
     options.pictureScale = 0.25f;
     int level = 1;
@@ -65,13 +26,11 @@ int main(int argc, char** argv) try {
     app.add_option("--shot", shot, "Draws the dealt board into a small PNG")->type_name("FILE");
     CLI11_PARSE(app, argc, argv);
 
-    UserSaveData profile = ProfileAtLevel(kPlayersLevel);
-    profile.currentLevelXml = level;
-    PutProfile(options, profile);
+    PutProfile(options, LevelRunPlayer());
     Driver driver(options);
-    Deal(driver);
+    DealLevel(driver, level);
     if (!shot.empty() && !driver.Shot(shot)) return 1;
-    if (runs > 0) Play(driver, level, runs);
+    if (runs > 0) PlayLevel(driver, level, runs);
 
     const Problems problems = TakeProblems();
     return problems.asserts.empty() && problems.missing.empty() ? 0 : 1;

@@ -104,6 +104,9 @@ public:
     [[nodiscard]] int GetLevelXml() const;
     [[nodiscard]] bool NewLevelsAreOver() const { return _newLevelsAreOver; }
     [[nodiscard]] const std::vector<int>& RandomLevels() const { return _randomLevels; }
+    /// The level files go on in order from `CurrentLevelXml`, and the replays drawn so far are forgotten. Requests
+    /// no save.
+    void ClearReplays();
     void IncCountLaunchGame();
 
     // --- Difficulty ---

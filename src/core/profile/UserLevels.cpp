@@ -46,6 +46,11 @@ void User::DrawReplayLevel() {
     if (_randomLevels.size() > kRememberedReplays) _randomLevels.erase(_randomLevels.begin());
 }
 
+void User::ClearReplays() {
+    _newLevelsAreOver = false;
+    _randomLevels.clear();
+}
+
 int User::GetLevelXml() const {
     if (!_newLevelsAreOver) return CurrentLevelXml;
     return Utility::myassert(!_randomLevels.empty()) ? _randomLevels.back() : MaxCountLevelXml;

@@ -11,8 +11,17 @@ namespace {
 /// Far beyond any real bonus, and far from overflowing the generator's sums.
 constexpr int kLargestGeneratorBonus = 1'000'000;
 
+/// A stock below none would swallow whatever is given next, as a debt that no one meant.
+int Stock(int amount) {
+    return std::max(amount, 0);
+}
+
+double Stock(double seconds) {
+    return std::max(seconds, 0.0);
+}
+
 int WithRefund(int amount, int committed) {
-    return Utility::SaturatingAdd(amount, std::max(committed, 0));
+    return Utility::SaturatingAdd(Stock(amount), Stock(committed));
 }
 
 int ClampLevelXml(int levelXml) {
@@ -71,18 +80,18 @@ UserSaveData User::ToSaveData() const {
 
 void User::Load(const UserSaveData& saveData) {
     _flags = saveData.flags;
-    _coins = WithRefund(std::max(saveData.coins, 0), saveData.costPurchasedBoosters);
+    _coins = WithRefund(saveData.coins, saveData.costPurchasedBoosters);
     _costPurchasedBoosters = 0;
     _stars = saveData.stars;
 
-    BoosterOf(ItemViewType::Undo) = {.count = saveData.undo};
-    BoosterOf(ItemViewType::Joker) = {.count = saveData.joker};
+    BoosterOf(ItemViewType::Undo) = {.count = Stock(saveData.undo)};
+    BoosterOf(ItemViewType::Joker) = {.count = Stock(saveData.joker)};
     BoosterOf(ItemViewType::StartMagnet) = {.count = WithRefund(saveData.startMagnet, saveData.unusedCountStartMagnet),
-                                            .unlimTime = saveData.unlimMagnetTime};
+                                            .unlimTime = Stock(saveData.unlimMagnetTime)};
     BoosterOf(ItemViewType::StartShield) = {.count = WithRefund(saveData.startShield, saveData.unusedCountStartShield),
-                                            .unlimTime = saveData.unlimStartShieldTime};
+                                            .unlimTime = Stock(saveData.unlimStartShieldTime)};
     BoosterOf(ItemViewType::StartRocket) = {.count = WithRefund(saveData.startRocket, saveData.unusedCountRocket),
-                                            .unlimTime = saveData.unlimStartRocketTime};
+                                            .unlimTime = Stock(saveData.unlimStartRocketTime)};
 
     // A level or a location outside its range would leave nothing to play.
     CurrentLevelId = std::max(saveData.currentLevelId, 1);
@@ -98,14 +107,13 @@ void User::Load(const UserSaveData& saveData) {
     // deal that file's cards under the level's own tutorial, which then waits for a card that isn't there.
     if (CurrentLevelId <= MaxCountLevelXml) {
         CurrentLevelXml = CurrentLevelId;
-        _newLevelsAreOver = false;
-        _randomLevels.clear();
+        ClearReplays();
     }
     _currentCountGameResult = saveData.currentCountGameResult;
     _startLevelCoeff = saveData.startLevelCoeff;
     CountLaunchGame = saveData.countLaunchGame;
-    FreeLevelStart = saveData.freeLevelStart;
-    UnlimFreeLevelStart = saveData.unlimFreStart;
+    FreeLevelStart = Stock(saveData.freeLevelStart);
+    UnlimFreeLevelStart = Stock(saveData.unlimFreStart);
     _lastBuildObject = saveData.lastBuildObject;
     _newObjectsForBuild = saveData.newObjectsForBuild;
     LastLevelShowRateDialog = saveData.lastLevelShowRateDialog;

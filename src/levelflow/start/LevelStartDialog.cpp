@@ -40,9 +40,9 @@ constexpr std::array<Lesson, 5> kLessons{{
 
 }  // namespace
 
+/// Only redraws: the boosters chosen so far stay as they are, and so do those that came free with a timer.
 void LevelStartDialog::OnUpdate() {
     if (_leaving) return;
-    CheckNeedSelectBoosterOnStart();
     UpdateLabelPrice();
     UpdateBoosterLabelPrice();
 }
@@ -86,6 +86,12 @@ void LevelStartDialog::Bind(Bindings& bindings) {
 void LevelStartDialog::OnFirstFrame() {
     User& user = Profile();
     _availableStartCoeff = Economy().GetAvailableStartCoeffs(user.CurrentLevelId);
+    // A bet that the level doesn't offer could neither be seen nor changed here, and yet it would be charged.
+    const int bet = OfferedStartCoeff(user.StartLevelCoeff(), _availableStartCoeff);
+    if (bet != user.StartLevelCoeff()) {
+        user.SetStartLevelCoeff(bet);
+        RequestSave();
+    }
     InitTextLabels();
     InitButtons();
     InitBet();

@@ -152,6 +152,7 @@ void LevelStartDialog::ChangeChangeStartCoeff(int index) {
     UpdateBetVisual(Profile().StartLevelCoeff(), true);
     CheckIsHaveCoinsForActiveBoosters();
     ResetAllBoosters();
+    CheckNeedSelectBoosterOnStart();
     OnUpdate();
 }
 
