@@ -77,7 +77,7 @@ void Animator::SetTrigger(std::string_view name) {
     }
     ResetTrigger(name);
     _pendingTriggers.emplace_back(name);
-    AnimatorRunner::Get().Wake(*this);
+    Wake();
 }
 
 void Animator::ResetTrigger(std::string_view name) {
@@ -155,7 +155,7 @@ void Animator::Enter(const AnimatorState& state, float blendTime) {
     _blendTime = blendTime;
     _blendElapsed = 0;
     for (AnimatedProperty& property : _properties) property.BlendFrom = property.Shown;
-    AnimatorRunner::Get().Wake(*this);
+    Wake();
 }
 
 void Animator::FireEventsUpTo(float time) {
@@ -201,6 +201,10 @@ void Animator::SendClipEvent(const std::string& name) {
         }
     }
     ReportMissing(fmt::format("handler \"{}\" above {}", name, GetNode().Path()));
+}
+
+void Animator::Wake() {
+    if (_runner) _runner->Wake(*this);
 }
 
 std::string Animator::OwnName(std::string name) const {

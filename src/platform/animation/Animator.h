@@ -12,6 +12,7 @@
 
 namespace lake {
 
+class AnimatorRunner;
 struct AnimatorData;
 struct AnimatorState;
 
@@ -51,6 +52,8 @@ private:
     void FireOwedEvents();
     void ShowPose();
     void SendClipEvent(const std::string& name);
+    /// Back in its runner's list, when it has left.
+    void Wake();
     /// With "{name}" replaced by the node's name.
     [[nodiscard]] std::string OwnName(std::string name) const;
     [[nodiscard]] const AnimatorState* FindState(std::string_view name) const;
@@ -69,6 +72,8 @@ private:
     /// Counts the states entered, so that a step notices when one of its events changed the state.
     unsigned _entries = 0;
     bool _finished = false;
+    /// The runner whose list it is in, which outlives it: another runner may be current when it wakes.
+    AnimatorRunner* _runner = nullptr;
     /// Its place among the runner's animators, from 1, and whether it is in its list.
     std::uint64_t _runOrder = 0;
     bool _isListed = false;

@@ -14,13 +14,14 @@ std::shared_ptr<const AnimatorData> AnimatorRunner::Load(const std::string& name
 }
 
 void AnimatorRunner::Add(Animator& animator) {
+    animator._runner = this;
     animator._runOrder = ++_added;
     animator._isListed = true;
     _animators.push_back({.animator = animator, .order = animator._runOrder});
 }
 
 void AnimatorRunner::Wake(Animator& animator) {
-    if (animator._isListed || animator._runOrder == 0) return;
+    if (animator._isListed || animator._runner != this) return;
     const auto place = std::ranges::lower_bound(_animators, animator._runOrder, {}, &Entry::order);
     const auto index = static_cast<std::size_t>(place - _animators.begin());
     _animators.insert(place, {.animator = animator, .order = animator._runOrder});

@@ -19,7 +19,8 @@ bool Component::SendEvent(std::string_view name) {
 }
 
 void Component::Create() {
-    World::Get().Enlist(*this);
+    _world = &World::Get();
+    _world->Enlist(*this);
     OnCreate();
     _created = true;
 }
@@ -30,9 +31,9 @@ void Component::SyncRunning() {
     _running = shouldRun;
     if (_running) {
         if (_started) {
-            World::Get().Relist(*this);
+            _world->Relist(*this);
         } else {
-            World::Get()._mayStart = true;
+            _world->_mayStart = true;
         }
         OnEnable();
     } else {

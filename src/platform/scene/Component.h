@@ -12,6 +12,7 @@ namespace lake {
 
 class Bindings;
 class Node;
+class World;
 
 /// A behaviour or a look on a node. The hooks are private here: override the ones you need, and the scene stops
 /// calling those you don't.
@@ -60,6 +61,8 @@ private:
     };
 
     Node* _node = nullptr;
+    /// The world whose lists it is in, which outlives it: another world may be current when it runs again.
+    World* _world = nullptr;
     std::vector<Event> _events;
     bool _enabled = true;
     bool _created = false;

@@ -17,7 +17,9 @@ constexpr char32_t kZeroWidthSpace = 0x200b;
 // full and half widths.
 constexpr std::u32string_view kNeverFirst =
     U")]｝〕〉》」』】〙〗〟’｠»）］ヽヾゝゞーァィゥェォッャュョヮヵヶぁぃぅぇぉっゃゅょゎゕゖ"
-    U"ㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ々〻‐゠–〜～…‥?!‼⁇⁈⁉？！・、:;,。.：；，．%％";
+    U"ㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ々〻‐゠–〜～?!‼⁇⁈⁉？！・、:;,。.：；，．%％";
+// Japanese may begin a line with an ellipsis; the layout keeps one on the line of the word before it.
+constexpr std::u32string_view kEllipses = U"…‥";
 // Opening brackets and quotes.
 constexpr std::u32string_view kNeverLast = U"([｛〔〈《「『【〘〖〝‘｟«（［";
 constexpr std::u32string_view kDashes = U"—…‥〳〴〵";
@@ -47,6 +49,7 @@ bool IsJapanese(char32_t character) {
 
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (after == U' ') return false;
+    if (IsIn(kEllipses, after)) return false;
     // Also where a language sets a blank before its "!", ":" or "»".
     if (before == U' ' || before == kZeroWidthSpace) return !IsIn(kNeverFirst, after);
     if (before == U'-') return IsLetter(after);

@@ -28,8 +28,9 @@ using ShapedText = std::vector<ShapedCharacter>;
 ShapedText Shape(std::string_view text, FontWeight weight, bool plain);
 
 /// Whether Japanese lets a line break between these two: never inside a run of dashes or of digits, before a closing
-/// bracket, a small kana, an iteration mark or punctuation, nor after an opening bracket. Both the layout and the
-/// texts that are broken by a count of characters go by it.
+/// bracket, a small kana, an iteration mark or punctuation other than an ellipsis, nor after an opening bracket. Both
+/// the layout and the texts that are broken by a count of characters go by it; the layout also keeps an ellipsis on
+/// the line before it.
 [[nodiscard]] bool JapaneseAllowsBreak(char32_t before, char32_t after);
 
 }  // namespace lake

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorRunner.h"
 #include "platform/scene/Bindings.h"
 #include "platform/tween/Tween.h"
 #include "support/EngineTest.h"
@@ -119,6 +120,16 @@ TEST_F(AnimatorTest, AnAnimatorAtRestStepsInItsOwnPlaceOnceWoken) {
     EXPECT_EQ(doors[1]->Child(0).LocalPosition().x, 35) << "stepped once, a quarter of the way";
     RunFrames(1);
     EXPECT_EQ(heard, "2a3a1a");
+}
+
+TEST_F(AnimatorTest, AnAnimatorWokenWhileAnotherRunnerStandsStepsInItsOwn) {
+    Start();
+    RunFrames(5);
+    const AnimatorRunner standing;
+    Door().SetTrigger("turn");
+    RunFrames(1);
+    EXPECT_EQ(Heard(), "a");
+    EXPECT_EQ(Door().StateName(), "Door_turn");
 }
 
 TEST_F(AnimatorTest, ABlendLongerThanItsClipGoesOnPastTheClipsEnd) {

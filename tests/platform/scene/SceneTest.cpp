@@ -327,6 +327,35 @@ TEST_F(SceneTest, AFaultyTemplateIsReportedWithItsFileAndLine) {
     }
 }
 
+TEST(WorldsTest, AComponentThatRunsAgainStepsInItsOwnWorldWhileAnotherStands) {
+    World first({1080, 1920}, 1);
+    Probe& running = first.SceneRoot().AddChild("Running").Add<Probe>();
+    Node& hidden = first.SceneRoot().AddChild("Hidden");
+    hidden.SetActive(false);
+    Probe& waiting = hidden.Add<Probe>();
+    const auto frame = [&first] {
+        first.BeginFrame(Time::kFixedStep, Time::kFixedStep);
+        first.RunFixedSteps();
+        first.RunFirstFrames();
+        first.RunFrame();
+        first.RunLateFrame();
+        first.EndFrame();
+    };
+    frame();
+    running.SetEnabled(false);
+    frame();
+
+    World second({1080, 1920}, 2);
+    running.SetEnabled(true);
+    hidden.SetActive(true);
+    running.Heard.clear();
+    const int fixedSteps = running.FixedSteps;
+    frame();
+    EXPECT_EQ(running.Heard, "frame late ");
+    EXPECT_EQ(running.FixedSteps, fixedSteps + 1);
+    EXPECT_EQ(waiting.Heard, "create enable first frame late ");
+}
+
 TEST_F(SceneTest, AnAsynchronousLoadAnswersLaterAndOnlyToALivingOwner) {
     Start({{"templates/A.xml", "<Node/>"}});
     Node& owner = Scene().AddChild("Owner");

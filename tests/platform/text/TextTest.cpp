@@ -18,7 +18,7 @@ TEST_F(TextTest, LinesBreakOnlyWhereTheScriptAllows) {
     // A bar stands wherever a line may start.
     for (const std::string expected :
          {"one |two  |three", "1\u00a0000 |coins", "Level-|Start |-5", "Une |pause |méritée !",
-          "「灯|籠」|で|す。|カー|ド", "あ|と|10回|で|しょ|う！", "た！|〘湖〙|トㇷ|«本»|〳〵"}) {
+          "「灯|籠」|で|す。|カー|ド", "あ|と|10回|で|しょ|う！", "た！|〘湖〙|トㇷ|«本»|〳〵", "で|す…|ね"}) {
         std::string text = expected;
         std::erase(text, '|');
         std::string marked;
