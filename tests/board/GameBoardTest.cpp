@@ -232,8 +232,27 @@ TEST_F(BoardTest, ThePressThatClosesTheOptionsEndsNoTurn) {
     EXPECT_LT(Profile().CurrentCountGameResult(), results);
 }
 
-TEST_F(BoardTest, WhileTheLastCardFliesNothingOnTheBoardTakesTheWonLevelBack) {
-    // An adding card left on the board keeps its buttons and the pile open through the last card's flight.
+TEST_F(BoardTest, WhileTheLastCardsLeaveNothingOnTheBoardTakesTheWonLevelBack) {
+    // Neither an adding card left on the board nor a pair that is still unlocking blocks the buttons or the pile.
+    struct Ending {
+        std::string_view what;
+        std::vector<TestCard> cards;
+        std::function<void()> finish;
+        std::function<bool()> leaving;
+    };
+    const std::vector<Ending> endings{
+        {"the last card flies",
+         {{"add_cards_2"}, {"6_clubs"}},
+         [this] { TapCard("6_clubs", 0.05); },
+         [] { return Piles().OpenedDeckCard()->OnFlyAction; }},
+        {"the last pair unlocks",
+         {{"card_key", 300}, {"card_lock", 800}, {"6_clubs"}},
+         [this] {
+             TapCard("6_clubs");
+             TapCard("card_key", 0.05);
+         },
+         [] { return CardNamed("card_lock").WillBeUnlocked; }},
+    };
     struct Press {
         std::string_view what;
         std::function<void()> press;
@@ -250,32 +269,33 @@ TEST_F(BoardTest, WhileTheLastCardFliesNothingOnTheBoardTakesTheWonLevelBack) {
         {"end turn", tap("ButtonEndTurn")}, {"joker", tap("ButtonBoosterJoker")}, {"undo", tap("ButtonUndo")},
         {"options", tap("ButtonOptions")},  {"pile", [this] { Draw(0); }, 2},
     };
-    for (const Press& p : presses) {
-        SCOPED_TRACE(p.what);
-        Stop();
-        Player.joker = 1;
-        Player.undo = 1;
-        Play({.cards = {{"add_cards_2"}, {"6_clubs"}}, .forced = "5_hearts 9_hearts", .deckCount = p.deckCount});
-        Profile().SetFlag("was_used_joker");
-        Profile().SetFlag("was_used_undo");
-        const int coins = Profile().Coins();
-        const int results = Profile().CurrentCountGameResult();
+    for (const Ending& ending : endings) {
+        for (const Press& p : presses) {
+            SCOPED_TRACE(testing::Message() << ending.what << ", " << p.what);
+            Stop();
+            Player.joker = 1;
+            Player.undo = 1;
+            Play({.cards = ending.cards, .forced = "5_hearts 9_hearts", .deckCount = p.deckCount});
+            Profile().SetFlag("was_used_joker");
+            Profile().SetFlag("was_used_undo");
+            const int coins = Profile().Coins();
+            const int results = Profile().CurrentCountGameResult();
 
-        const Card& last = CardNamed("6_clubs");
-        TapCard("6_clubs", 0.05);
-        p.press();
-        ASSERT_TRUE(last.OnFlyAction) << "pressed too late";
-        Wait(0.2);
-        EXPECT_FALSE(CanTap("ButtonExit")) << "the options would offer to leave a won level";
-        EXPECT_TRUE(WaitForDialog(DialogType::Win));
-        EXPECT_EQ(Dialogs().GetDialogByType(DialogType::Lose), nullptr);
-        EXPECT_EQ(Profile().CurrentCountGameResult(), std::max(results, 0) + 1) << "a win, and no loss";
-        EXPECT_EQ(Profile().GetItemCountByType(ItemViewType::Joker), 1);
-        EXPECT_EQ(Profile().GetItemCountByType(ItemViewType::Undo), 1);
-        EXPECT_THAT(NamesOf(Piles().OpenedCards()), ElementsAre("5_hearts", "6_clubs")) << "nothing drawn or added";
-        const LevelReward& reward = Board().GetLevelReward();
-        EXPECT_EQ(Profile().Coins(),
-                  coins + reward.StartLevelCoins + reward.LevelCollectedCoins + reward.FromDeckCardsCoins);
+            ending.finish();
+            p.press();
+            ASSERT_TRUE(ending.leaving()) << "pressed too late";
+            Wait(0.2);
+            EXPECT_FALSE(CanTap("ButtonExit")) << "the options would offer to leave a won level";
+            EXPECT_TRUE(WaitForDialog(DialogType::Win));
+            EXPECT_EQ(Dialogs().GetDialogByType(DialogType::Lose), nullptr);
+            EXPECT_EQ(Profile().CurrentCountGameResult(), std::max(results, 0) + 1) << "a win, and no loss";
+            EXPECT_EQ(Profile().GetItemCountByType(ItemViewType::Joker), 1);
+            EXPECT_EQ(Profile().GetItemCountByType(ItemViewType::Undo), 1);
+            EXPECT_THAT(NamesOf(Piles().OpenedCards()), ElementsAre("5_hearts", "6_clubs")) << "nothing drawn or added";
+            const LevelReward& reward = Board().GetLevelReward();
+            EXPECT_EQ(Profile().Coins(),
+                      coins + reward.StartLevelCoins + reward.LevelCollectedCoins + reward.FromDeckCardsCoins);
+        }
     }
 }
 
