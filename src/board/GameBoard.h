@@ -137,6 +137,10 @@ public:
     /// Hands a key won on the combo bar to the level's key box, which flies it in and counts it.
     void StartFlyBattlePassKey(Node& key, bool needDouble);
     [[nodiscard]] int GetCountValidCard() const;
+    /// In play with a card left to play. Once the last card but the adding cards has left, or is leaving on its own
+    /// (an unlocked pair or combination), the win only waits for it, and no button or draw may end, undo or spend
+    /// anything on the level meanwhile.
+    [[nodiscard]] bool IsInPlayWithCardsLeft() const;
     /// No card and no locker is left.
     [[nodiscard]] bool IsBeforeWin() const { return _allCards.empty() && _allLockers.empty(); }
     /// Sweeps the cards off. From then on neither they nor the piles take a tap.

@@ -57,6 +57,12 @@ int GameBoard::GetCountValidCard() const {
         std::ranges::count_if(_allCards, [](const Ref<Card>& card) { return card->Type != CardTypes::Adding; }));
 }
 
+bool GameBoard::IsInPlayWithCardsLeft() const {
+    return IsInPlay() && std::ranges::any_of(_allCards, [](const Ref<Card>& card) {
+               return card->Type != CardTypes::Adding && !card->WillBeUnlocked;
+           });
+}
+
 void GameBoard::CheckNeedBlockInputBeforeWin() const {
     if (IsBeforeWin()) SceneBoard()->SetLayersBlocked(true);
 }

@@ -126,6 +126,7 @@ void GameBoard::OnOptionsClick() {
     if (ActionMagnet || _onFlyRocket || !_onBoardCompleted || !IsInPlay() || !_deck->WasShownDeck()) return;
     if (Dialogs().CountDialogs() > 0 || _comboView->GetTutorialInfo()) return;
     if (_optionsShown) return CloseOptions();
+    if (!IsInPlayWithCardsLeft()) return;
 
     _attachOptionsBackgroundTween.Cancel();
     _settingsBackground->GetNode().SetParent(*Dialogs().DialogLayer);

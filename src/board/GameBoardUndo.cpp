@@ -88,7 +88,7 @@ void GameBoard::OnUndoClick() {
 }
 
 bool GameBoard::CanUndo() const {
-    if (_undoController.UndoCardsCount() == 0 || !IsInPlay() || IsBeforeWin()) return false;
+    if (_undoController.UndoCardsCount() == 0 || !IsInPlayWithCardsLeft()) return false;
     if (_ignoreLeftTimeForUndo > 0 || OnUndoAction() || _onFlyRocket) return false;
     // The draw that follows bought cards must not fall into the middle of an undo.
     if (_deck->OnAddCardsAction) return false;

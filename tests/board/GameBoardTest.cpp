@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 
 #include "board/BoardTest.h"
@@ -212,6 +213,89 @@ TEST_F(BoardTest, ThePressThatClosesTheOptionsSpendsNothingOnTheBoardsButtons) {
         Wait(1);
         EXPECT_NE(OpenName(), "6_clubs");
         EXPECT_TRUE(stock() < items || Profile().Coins() < coins) << "and pays";
+    }
+}
+
+TEST_F(BoardTest, ThePressThatClosesTheOptionsEndsNoTurn) {
+    Play({.cards = {{"6_clubs"}}, .forced = "5_hearts", .deckCount = 1});
+    const int results = Profile().CurrentCountGameResult();
+    Tap("ButtonOptions");
+    Wait(0.5);
+    Tap("ButtonEndTurn");
+    Wait(1.5);
+    EXPECT_FALSE(CanTap("ButtonExit"));
+    EXPECT_EQ(Dialogs().CountDialogs(), 0);
+    EXPECT_EQ(Profile().CurrentCountGameResult(), results) << "no loss is booked";
+
+    Tap("ButtonEndTurn");
+    EXPECT_TRUE(WaitForDialog(DialogType::Lose));
+    EXPECT_LT(Profile().CurrentCountGameResult(), results);
+}
+
+TEST_F(BoardTest, WhileTheLastCardsLeaveNothingOnTheBoardTakesTheWonLevelBack) {
+    // Neither an adding card left on the board nor a pair that is still unlocking blocks the buttons or the pile.
+    struct Ending {
+        std::string_view what;
+        std::vector<TestCard> cards;
+        std::function<void()> finish;
+        std::function<bool()> leaving;
+    };
+    const std::vector<Ending> endings{
+        {"the last card flies",
+         {{"add_cards_2"}, {"6_clubs"}},
+         [this] { TapCard("6_clubs", 0.05); },
+         [] { return Piles().OpenedDeckCard()->OnFlyAction; }},
+        {"the last pair unlocks",
+         {{"card_key", 300}, {"card_lock", 800}, {"6_clubs"}},
+         [this] {
+             TapCard("6_clubs");
+             TapCard("card_key", 0.05);
+         },
+         [] { return CardNamed("card_lock").WillBeUnlocked; }},
+    };
+    struct Press {
+        std::string_view what;
+        std::function<void()> press;
+        int deckCount = 1;
+    };
+    const auto tap = [this](std::string_view button) {
+        return [this, button] {
+            // The undo button is still sliding in.
+            ASSERT_TRUE(WaitUntil([button] { return CanTap(button); }, 0.3));
+            Tap(button);
+        };
+    };
+    const std::vector<Press> presses{
+        {"end turn", tap("ButtonEndTurn")}, {"joker", tap("ButtonBoosterJoker")}, {"undo", tap("ButtonUndo")},
+        {"options", tap("ButtonOptions")},  {"pile", [this] { Draw(0); }, 2},
+    };
+    for (const Ending& ending : endings) {
+        for (const Press& p : presses) {
+            SCOPED_TRACE(testing::Message() << ending.what << ", " << p.what);
+            Stop();
+            Player.joker = 1;
+            Player.undo = 1;
+            Play({.cards = ending.cards, .forced = "5_hearts 9_hearts", .deckCount = p.deckCount});
+            Profile().SetFlag("was_used_joker");
+            Profile().SetFlag("was_used_undo");
+            const int coins = Profile().Coins();
+            const int results = Profile().CurrentCountGameResult();
+
+            ending.finish();
+            p.press();
+            ASSERT_TRUE(ending.leaving()) << "pressed too late";
+            Wait(0.2);
+            EXPECT_FALSE(CanTap("ButtonExit")) << "the options would offer to leave a won level";
+            EXPECT_TRUE(WaitForDialog(DialogType::Win));
+            EXPECT_EQ(Dialogs().GetDialogByType(DialogType::Lose), nullptr);
+            EXPECT_EQ(Profile().CurrentCountGameResult(), std::max(results, 0) + 1) << "a win, and no loss";
+            EXPECT_EQ(Profile().GetItemCountByType(ItemViewType::Joker), 1);
+            EXPECT_EQ(Profile().GetItemCountByType(ItemViewType::Undo), 1);
+            EXPECT_THAT(NamesOf(Piles().OpenedCards()), ElementsAre("5_hearts", "6_clubs")) << "nothing drawn or added";
+            const LevelReward& reward = Board().GetLevelReward();
+            EXPECT_EQ(Profile().Coins(),
+                      coins + reward.StartLevelCoins + reward.LevelCollectedCoins + reward.FromDeckCardsCoins);
+        }
     }
 }
 

@@ -162,7 +162,7 @@ public:
 
     /// Seconds for which it ignores taps.
     float IgnoreLeftTime = 0;
-    /// A key or a lock that is paired already.
+    /// A key or a lock that is paired already, or a combination that is complete: it leaves the board on its own.
     bool WillBeUnlocked = false;
     bool ForMagnet = false;
     /// The tutorial's tap target, which a tap reaches before any other card.

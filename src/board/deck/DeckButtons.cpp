@@ -33,7 +33,7 @@ void Deck::InitButtons() {
 bool Deck::TakesActions() const {
     // The magnet's moves leave no records, so a joker between them could not be undone.
     if (_board->ActionMagnet) return false;
-    return Active && _board->IsInPlay() && !_board->IsBeforeWin() && !_board->OnUndoAction();
+    return Active && _board->IsInPlayWithCardsLeft() && !_board->OnUndoAction();
 }
 
 void Deck::BlockClick(bool needBlock) {
@@ -178,7 +178,7 @@ void Deck::HideEndTurnButton(DeckMotion motion, float delay) {
 }
 
 void Deck::OnEndTurnClick() {
-    if (_board->OnFlyRocket() || !_board->IsInPlay()) return;
+    if (_board->PressClosedOptions() || _board->OnFlyRocket() || !_board->IsInPlayWithCardsLeft()) return;
     Profile().CalculateGameResult(false);
     if (auto* dialog = Dialogs().CreateDialog<LoseDialog>(DialogType::Lose)) {
         dialog->InitForEndTurnClick();
