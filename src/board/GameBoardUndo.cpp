@@ -228,9 +228,12 @@ void GameBoard::StarActionUndoForCardInBoard(const UndoCardInfo& record) {
 
 void GameBoard::MakeUndoForPairCardRope(const Card& card) {
     if (!_undoController.CheckLastCard(PairOf(card))) return;
-    // The pair was one move: its second half costs nothing, and the markers don't hear of it.
+    // The pair was one move, so its second half costs nothing. Each card's flight stepped the markers on, and each
+    // record gives back its own steps.
     DelayedCall(Level(), kPairDelay, [this, record = _undoController.GetUndoInfo()] {
-        if (record) MakeUndo(*record);
+        if (!record) return;
+        MakeUndo(*record);
+        OnUndo(*record);
     });
 }
 

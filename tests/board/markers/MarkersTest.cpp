@@ -297,6 +297,32 @@ TEST_F(MarkersTest, ADrawWhileAnUncoveredCardTurnsOverStepsItNotAndNeitherDoesIt
     }
 }
 
+TEST_F(MarkersTest, OneUndoOfARopePairTakesBackWhatEachOfItsCardsSetOff) {
+    DealRow({"random_card_rope_1", "random_card_rope_1", "9_clubs"},
+            {{"random_card_bomb", 200, 600, 4}, {"random_card_combination_2", 800, 600}});
+    Card& tapped = CardOfKind(CardTypes::Rope, 0);
+    tapped.Name = "5_clubs";
+    CardOfKind(CardTypes::Rope, 1).Name = "7_hearts";
+    const Card& bomb = CardOfKind(CardTypes::Bomb);
+    const Card& combination = CardOfKind(CardTypes::Combination);
+    ASSERT_THAT(OpenTasks(combination), ElementsAre("9", "clubs"));
+
+    TapCard(tapped, 2);
+    EXPECT_EQ(CounterOf(bomb), 2);
+    EXPECT_THAT(OpenTasks(combination), ElementsAre("9"));
+    Undo(1.5);
+    EXPECT_EQ(CounterOf(bomb), 4);
+    EXPECT_THAT(OpenTasks(combination), ElementsAre("9", "clubs"));
+
+    TapCard(tapped, 0);
+    Draw(2);
+    EXPECT_EQ(CounterOf(bomb), 1) << "the partner set off after the draw";
+    Undo();
+    EXPECT_EQ(CounterOf(bomb), 2);
+    Undo(1.5);
+    EXPECT_EQ(CounterOf(bomb), 4);
+}
+
 TEST_F(MarkersTest, ABombThrownAtWhenNoPileHasACardToSpareStillGetsItsStepsBack) {
     Deal({.cards = {{"random_card_bomb", 540, 700, 4}, {"3_hearts", 540, 1300}}, .forced = "4_clubs", .deckCount = 1});
     Card& bomb = CardOfKind(CardTypes::Bomb);
