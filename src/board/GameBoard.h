@@ -204,8 +204,9 @@ public:
     [[nodiscard]] Vec2 OpenedCardPos() const;
     void ResetCurrentComboCount() { _currentCombo = 0; }
     void SetIgnoreLeftTimeForAllCards(float time);
-    void OnChangeDeckCard();
-    void OnFlyOpenCardToGameBoard();
+    /// Each tells every card, and answers those whose markers stepped on, for the action's undo record.
+    [[nodiscard]] CardList OnChangeDeckCard();
+    [[nodiscard]] CardList OnFlyOpenCardToGameBoard();
     void BuyCards();
     /// Sends a new card from that point of the world to the closed pile.
     void AddCardFromAddingCard(Vec2 createPosition, int renderOrder);
@@ -222,7 +223,9 @@ public:
     int CurrentUndoUseCount = 0;
 
     void AddCardToUndo(Card& card, CardPlace cardPlace, CardList overlapCards = {}, int jokerPrice = 0);
-    void AddSacrificeToUndo(Card& target, const Sacrifice& sacrifice);
+    /// A draw from the closed pile, with the cards whose markers it stepped on.
+    void AddDrawToUndo(Card& card, const CardList& steppedCards);
+    void AddSacrificeToUndo(Card& target, const Sacrifice& sacrifice, CardList steppedCards);
     void OnUndoClick();
     void MakeUndo(const UndoCardInfo& undoCardInfo);
     [[nodiscard]] bool OnUndoAction() const { return _runningUndoSteps > 0; }
@@ -429,6 +432,8 @@ private:
 
     /// In the board's order, passing over a card that leaves meanwhile.
     void TellEveryCard(const std::function<void(Card&)>& tell) const;
+    /// The same, gathering the cards for which `tell` answered true.
+    [[nodiscard]] CardList TellEveryCardWhichStepped(const std::function<bool(Card&)>& tell) const;
     bool CheckClickOnCard();
     Node* GetClickedNearestObj();
     bool ClickOnCard(Card& card);

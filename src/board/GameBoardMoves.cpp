@@ -184,7 +184,9 @@ void GameBoard::ViewCoinsRewardFromCard(const Card& flyCard, int rewardCount) {
 }
 
 void GameBoard::OnFlyCardAction(Card& card) {
-    TellEveryCard([&](Card& other) { other.CardFlewOnTheGameBord(card); });
+    // A rope's second card starts after its record, and may start after a draw's.
+    const CardList stepped = TellEveryCardWhichStepped([&](Card& other) { return other.CardFlewOnTheGameBord(card); });
+    _undoController.AddSteppedCards(card, CardPlace::GameBoard, stepped);
 }
 
 void GameBoard::OnCardLandedInDeck(Card& card) {
@@ -241,16 +243,24 @@ void GameBoard::TellEveryCard(const std::function<void(Card&)>& tell) const {
     }
 }
 
+CardList GameBoard::TellEveryCardWhichStepped(const std::function<bool(Card&)>& tell) const {
+    CardList stepped;
+    TellEveryCard([&](Card& card) {
+        if (tell(card)) stepped.emplace_back(card);
+    });
+    return stepped;
+}
+
 void GameBoard::SetIgnoreLeftTimeForAllCards(float time) {
     for (const Ref<Card>& card : _allCards) card->IgnoreLeftTime = time;
 }
 
-void GameBoard::OnChangeDeckCard() {
-    TellEveryCard([](Card& card) { card.ChangedCardInDeck(); });
+CardList GameBoard::OnChangeDeckCard() {
+    return TellEveryCardWhichStepped([](Card& card) { return card.ChangedCardInDeck(); });
 }
 
-void GameBoard::OnFlyOpenCardToGameBoard() {
-    TellEveryCard([](Card& card) { card.FlyOpenCardToGameBoard(); });
+CardList GameBoard::OnFlyOpenCardToGameBoard() {
+    return TellEveryCardWhichStepped([](Card& card) { return card.FlyOpenCardToGameBoard(); });
 }
 
 void GameBoard::BuyCards() {

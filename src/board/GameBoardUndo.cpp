@@ -55,8 +55,16 @@ void GameBoard::AddCardToUndo(Card& card, CardPlace cardPlace, CardList overlapC
                    ._overlapCardsClosed = std::move(closedCards)});
 }
 
-void GameBoard::AddSacrificeToUndo(Card& target, const Sacrifice& sacrifice) {
-    RecordForUndo({._undoCard = target, ._cardPlace = CardPlace::Clear, ._sacrifice = sacrifice});
+void GameBoard::AddDrawToUndo(Card& card, const CardList& steppedCards) {
+    AddCardToUndo(card, CardPlace::Deck);
+    _undoController.AddSteppedCards(card, CardPlace::Deck, steppedCards);
+}
+
+void GameBoard::AddSacrificeToUndo(Card& target, const Sacrifice& sacrifice, CardList steppedCards) {
+    RecordForUndo({._undoCard = target,
+                   ._cardPlace = CardPlace::Clear,
+                   ._sacrifice = sacrifice,
+                   ._steppedCards = std::move(steppedCards)});
 }
 
 void GameBoard::RecordForUndo(UndoCardInfo record) {
@@ -130,6 +138,7 @@ void GameBoard::OnUndo(const UndoCardInfo& undoCardInfo) {
         card.MakeUndo({.willBeOverlap = Utility::Contains(undoCardInfo._overlapCards, &card),
                        .itCanceledCard = undoCardInfo._undoCard == &card,
                        .isJoker = undoCardInfo._fromJoker,
+                       .stepped = Utility::Contains(undoCardInfo._steppedCards, &card),
                        .undoInfo = undoCardInfo});
     });
 }
@@ -219,9 +228,12 @@ void GameBoard::StarActionUndoForCardInBoard(const UndoCardInfo& record) {
 
 void GameBoard::MakeUndoForPairCardRope(const Card& card) {
     if (!_undoController.CheckLastCard(PairOf(card))) return;
-    // The pair was one move: its second half costs nothing, and the markers don't hear of it.
+    // The pair was one move, so its second half costs nothing. Each card's flight stepped the markers on, and each
+    // record gives back its own steps.
     DelayedCall(Level(), kPairDelay, [this, record = _undoController.GetUndoInfo()] {
-        if (record) MakeUndo(*record);
+        if (!record) return;
+        MakeUndo(*record);
+        OnUndo(*record);
     });
 }
 

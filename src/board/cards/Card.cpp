@@ -133,20 +133,23 @@ void Card::OnAllCardStartFlyCardCompleted() {
     if (CardMarker* marker = GetCardMarker()) marker->OnAllCardStartFlyCompleted();
 }
 
-void Card::CardFlewOnTheGameBord(Card& card) {
-    if (CardMarker* marker = GetCardMarker()) marker->CardFlewOnTheGameBord(card);
+bool Card::CardFlewOnTheGameBord(Card& card) {
+    CardMarker* marker = GetCardMarker();
+    return marker && marker->CardFlewOnTheGameBord(card);
 }
 
 void Card::MoveCardBehindBoardOnLoseLevel() {
     if (CardMarker* marker = GetCardMarker()) marker->MoveCardBehindBoardOnLoseLevel();
 }
 
-void Card::ChangedCardInDeck() {
-    if (CardMarker* marker = GetCardMarker()) marker->ChangedCardInDeck();
+bool Card::ChangedCardInDeck() {
+    CardMarker* marker = GetCardMarker();
+    return marker && marker->ChangedCardInDeck();
 }
 
-void Card::FlyOpenCardToGameBoard() {
-    if (CardMarker* marker = GetCardMarker()) marker->FlyOpenCardToGameBoard();
+bool Card::FlyOpenCardToGameBoard() {
+    CardMarker* marker = GetCardMarker();
+    return marker && marker->FlyOpenCardToGameBoard();
 }
 
 void Card::UndoActionCompleted() {

@@ -192,10 +192,11 @@ public:
     }
 
     void OnAllCardStartFlyCardCompleted();
-    void CardFlewOnTheGameBord(Card& card);
+    /// These three tell its marker, and answer whether it stepped on.
+    bool CardFlewOnTheGameBord(Card& card);
+    bool ChangedCardInDeck();
+    bool FlyOpenCardToGameBoard();
     void MoveCardBehindBoardOnLoseLevel();
-    void ChangedCardInDeck();
-    void FlyOpenCardToGameBoard();
     void UndoActionCompleted();
     void MakeUndo(const UndoNotice& undo);
     void CardFlewIntoTheDeck();

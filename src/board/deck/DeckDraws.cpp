@@ -87,9 +87,10 @@ void Deck::ChangeDeckCard(const DrawOptions& options) {
 
     _changeDeckCardCompleted = false;
     if (options.needCheckAvailableMove) _board->CheckAvailableMoves();
-    if (options.needSaveForUndo) _board->OnChangeDeckCard();
+    CardList stepped;
+    if (options.needSaveForUndo) stepped = _board->OnChangeDeckCard();
     ChooseFace(card, options.needCheckTrueCard);
-    if (options.needSaveForUndo) _board->AddCardToUndo(card, CardPlace::Deck);
+    if (options.needSaveForUndo) _board->AddDrawToUndo(card, stepped);
     if (!options.skipResetComboBar) _board->ResetCombo();
     _board->DeckLiveShield();
     _board->ResetCurrentComboCount();

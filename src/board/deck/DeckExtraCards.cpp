@@ -158,7 +158,6 @@ void Deck::StartFlyOpenCardToGameBoard(Vec2 endPosition, bool needChange, Callba
         .OnComplete(*card, [flown = Ref(card), onCompleted = std::move(onCompleted)] { onCompleted(*flown); });
 
     if (needChange) ChangeDeckCard({.needSaveForUndo = true});
-    _board->OnFlyOpenCardToGameBoard();
 }
 
 // --- Leftover cards at a win ---

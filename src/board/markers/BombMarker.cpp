@@ -35,21 +35,17 @@ void BombMarker::Init() {
     SetHealthCount(ParentCard->BombHealthCount);
 }
 
-void BombMarker::CardFlewOnTheGameBord(Card& /*card*/) {
-    if (ParentCard->Opened && !LevelBoard()->ActionMagnet) DecrementHealthCount();
+bool BombMarker::CardFlewOnTheGameBord(Card& /*card*/) {
+    return ParentCard->Opened && !LevelBoard()->ActionMagnet && DecrementHealthCount();
 }
 
-void BombMarker::ChangedCardInDeck() {
-    if (ParentCard->Opened) DecrementHealthCount();
+bool BombMarker::ChangedCardInDeck() {
+    return ParentCard->Opened && DecrementHealthCount();
 }
 
 void BombMarker::MakeUndo(const UndoNotice& undo) {
-    const bool isOwnSacrifice = undo.itCanceledCard && undo.undoInfo._cardPlace == CardPlace::Clear;
-    if (!Enabled || isOwnSacrifice) return;
-    // The draw that its own sacrifice caused cost this bomb nothing.
-    if (std::exchange(_sacrifice.wasChangeDeck, false)) return;
-    if (!IsTicking() || undo.willBeOverlap || !ParentCard->Opened || ParentCard->OnFlyAction) return;
-    SetHealthCount(_healthCount + 1);
+    // Its own defusing, and the draw that this made, cost it nothing, and so give nothing back.
+    if (undo.stepped) SetHealthCount(_healthCount + 1);
 }
 
 void BombMarker::SetHealthCount(int count) {
@@ -57,11 +53,15 @@ void BombMarker::SetHealthCount(int count) {
     _healtCountLabel->SetText(std::to_string(count));
 }
 
-void BombMarker::DecrementHealthCount() {
-    if (!IsTicking()) return;
+bool BombMarker::DecrementHealthCount() {
+    if (!IsTicking()) return false;
     SetHealthCount(std::max(_healthCount, 1) - 1);
-    if (_healthCount == 0) return Explode();
-    _animator->SetTrigger("tick");
+    if (_healthCount == 0) {
+        Explode();
+    } else {
+        _animator->SetTrigger("tick");
+    }
+    return true;
 }
 
 void BombMarker::Explode() {

@@ -10,9 +10,9 @@ class Text;
 class BombMarker final : public SacrificeMarker {
 public:
     void Init() override;
-    void CardFlewOnTheGameBord(Card& card) override;
-    void ChangedCardInDeck() override;
-    void FlyOpenCardToGameBoard() override { DecrementHealthCount(); }
+    bool CardFlewOnTheGameBord(Card& card) override;
+    bool ChangedCardInDeck() override;
+    bool FlyOpenCardToGameBoard() override { return DecrementHealthCount(); }
     void MakeUndo(const UndoNotice& undo) override;
 
     [[nodiscard]] int HealthCount() const { return _healthCount; }
@@ -23,7 +23,8 @@ private:
 
     [[nodiscard]] bool IsTicking() const { return Enabled && !_willBeDisabled && !_exploded; }
     void SetHealthCount(int count);
-    void DecrementHealthCount();
+    /// Counts down while armed and not being defused. False when it didn't.
+    bool DecrementHealthCount();
     void Explode();
 
     Ref<Text> _healtCountLabel;

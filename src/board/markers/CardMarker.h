@@ -31,14 +31,15 @@ public:
     virtual void Init() {}
     virtual void DelayPreShowComplete() {}
     virtual void OnAllCardStartFlyCompleted() { _allCardStartFlyCompleted = true; }
-    /// Another card was played, and is off the board already.
-    virtual void CardFlewOnTheGameBord(Card& /*card*/) {}
+    /// Another card was played, and is off the board already. This and the two other actions below answer true when
+    /// the marker stepped on, and the undo of that action then steps it back (`UndoNotice::stepped`).
+    virtual bool CardFlewOnTheGameBord(Card& /*card*/) { return false; }
     /// The rocket has taken another card off the board.
     virtual void CardKnockedOff(const Card& /*card*/) {}
     /// A draw that undo can take back.
-    virtual void ChangedCardInDeck() {}
+    virtual bool ChangedCardInDeck() { return false; }
     /// The open card is being sacrificed.
-    virtual void FlyOpenCardToGameBoard() {}
+    virtual bool FlyOpenCardToGameBoard() { return false; }
     virtual void MakeUndo(const UndoNotice& /*undo*/) {}
     virtual void MoveCardBehindBoardOnLoseLevel() {}
 

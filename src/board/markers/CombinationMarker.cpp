@@ -123,8 +123,9 @@ void CombinationMarker::RefreshIcons() {
     }
 }
 
-void CombinationMarker::CardFlewOnTheGameBord(Card& card) {
+bool CombinationMarker::CardFlewOnTheGameBord(Card& card) {
     if (!card.IsIntersectedByCard(*ParentCard)) TickTasks(SplitName(card.Name), &card);
+    return false;
 }
 
 void CombinationMarker::CardKnockedOff(const Card& card) {

@@ -23,7 +23,8 @@ public:
     };
 
     void Init() override;
-    void CardFlewOnTheGameBord(Card& card) override;
+    /// Its ticks are taken back by the card that made them, so it never answers that it stepped.
+    bool CardFlewOnTheGameBord(Card& card) override;
     void CardKnockedOff(const Card& card) override;
     void MakeUndo(const UndoNotice& undo) override;
     void ParentCardStartOpen() override;

@@ -21,16 +21,18 @@ void OpenCloseMarker::DisableMarker() {
     if (std::exchange(Enabled, false)) _animator->SetTrigger("hide");
 }
 
-void OpenCloseMarker::CardFlewOnTheGameBord(Card& /*card*/) {
-    if (!LevelBoard()->ActionMagnet) StepForward();
+bool OpenCloseMarker::CardFlewOnTheGameBord(Card& /*card*/) {
+    return !LevelBoard()->ActionMagnet && StepForward();
 }
 
-void OpenCloseMarker::StepForward() {
-    if (Enabled && CountEvent()) Flip();
+bool OpenCloseMarker::StepForward() {
+    if (!Enabled) return false;
+    if (CountEvent()) Flip();
+    return true;
 }
 
 void OpenCloseMarker::MakeUndo(const UndoNotice& undo) {
-    if (!Enabled || undo.willBeOverlap || undo.itCanceledCard || undo.isJoker) return;
+    if (!undo.stepped) return;
     // With two events to a flip, counting on is counting back, and the flip falls on the other event.
     if (!CountEvent()) Flip();
 }
@@ -43,7 +45,8 @@ bool OpenCloseMarker::CountEvent() {
 
 void OpenCloseMarker::Flip() {
     _opened = !_opened;
-    _animator->SetTrigger(_opened ? "open" : "close");
+    // Hidden shutters, which a tall board may have closed since they stepped, show open when they come back.
+    if (Enabled) _animator->SetTrigger(_opened ? "open" : "close");
 }
 
 bool OpenCloseMarker::MakeClickOnMarker() {

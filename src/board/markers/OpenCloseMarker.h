@@ -11,8 +11,8 @@ class Animator;
 class OpenCloseMarker final : public StaggeredMarker {
 public:
     void Init() override { Enabled = false; }
-    void CardFlewOnTheGameBord(Card& card) override;
-    void ChangedCardInDeck() override { StepForward(); }
+    bool CardFlewOnTheGameBord(Card& card) override;
+    bool ChangedCardInDeck() override { return StepForward(); }
     void MakeUndo(const UndoNotice& undo) override;
     void UndoActionCompletedOnParentCard() override { Show(); }
     bool MakeClickOnMarker() override;
@@ -25,7 +25,8 @@ private:
     void EnableMarker() override;
     void DisableMarker() override;
 
-    void StepForward();
+    /// Counts only while the shutters are shown. False when it didn't.
+    bool StepForward();
     /// Counts one event; true when it was the last of its two.
     bool CountEvent();
     void Flip();

@@ -27,22 +27,32 @@ void UpDownMarker::DisableMarker() {
     _animatorMarker->SetTrigger("hiden");
 }
 
-void UpDownMarker::CardFlewOnTheGameBord(Card& /*card*/) {
-    if (!LevelBoard()->ActionMagnet) Step(true);
+bool UpDownMarker::CardFlewOnTheGameBord(Card& /*card*/) {
+    return !LevelBoard()->ActionMagnet && StepForward();
 }
 
-void UpDownMarker::ChangedCardInDeck() {
-    Step(true);
+bool UpDownMarker::ChangedCardInDeck() {
+    return StepForward();
 }
 
 void UpDownMarker::MakeUndo(const UndoNotice& undo) {
-    if (!undo.willBeOverlap && !ParentCard->OnFlyAction) Step(false);
+    if (undo.stepped) StepBack();
+}
+
+bool UpDownMarker::StepForward() {
+    if (!ParentCard->Opened) return false;
+    Step(true);
+    return true;
+}
+
+void UpDownMarker::StepBack() {
+    Step(false);
 }
 
 void UpDownMarker::Step(bool forward) {
     Card& card = *ParentCard;
-    if (!card.Opened) return;
     card.Name = StepCardName(card.Name, forward == (card.Type == CardTypes::Up));
+    if (!card.Opened) return;
     card.ChangeOpenedCardImage();
     _animatorMarker->SetTrigger("step");
 }

@@ -10,8 +10,8 @@ class Animator;
 class UpDownMarker final : public StaggeredMarker {
 public:
     void Init() override;
-    void CardFlewOnTheGameBord(Card& card) override;
-    void ChangedCardInDeck() override;
+    bool CardFlewOnTheGameBord(Card& card) override;
+    bool ChangedCardInDeck() override;
     void MakeUndo(const UndoNotice& undo) override;
     void UndoActionCompletedOnParentCard() override { Show(); }
     bool MakeClickOnMarker() override;
@@ -21,6 +21,10 @@ private:
     void EnableMarker() override;
     void DisableMarker() override;
 
+    /// Only a face-up card steps on. False when it didn't.
+    bool StepForward();
+    /// Whatever the card shows now: a tall board may have turned it face down since.
+    void StepBack();
     void Step(bool forward);
 
     Ref<Node> _dummy;

@@ -35,6 +35,9 @@ struct UndoCardInfo {
     CardList _overlapCards{};
     CardList _overlapCardsClosed{};
 
+    /// The cards whose markers stepped on at the action; undo steps those back, and no other.
+    CardList _steppedCards{};
+
     int _currentComboCount = 0;
     int _currentCollectedCoins = 0;
     /// Of the combo bar: the prizes paid, the shield's lives and the lit dots.
@@ -50,6 +53,8 @@ struct UndoNotice {
     /// This is the card of the action.
     bool itCanceledCard = false;
     bool isJoker = false;
+    /// The action stepped this card's marker on.
+    bool stepped = false;
     const UndoCardInfo& undoInfo;
 };
 

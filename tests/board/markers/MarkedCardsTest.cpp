@@ -18,6 +18,12 @@ void MarkedCardsTest::DealRow(const std::vector<std::string>& images, std::vecto
     StockUpAndEnter(prepare);
 }
 
+void MarkedCardsTest::Deal(const TestLevel& level) {
+    Stop();
+    StartWithLevel(level);
+    StockUpAndEnter({});
+}
+
 void MarkedCardsTest::StockUpAndEnter(const std::function<void()>& prepare) const {
     Profile().SetItemCountByType(ItemViewType::Undo, 500);
     Profile().SetItemCountByType(ItemViewType::Joker, 500);

@@ -16,6 +16,8 @@ protected:
     /// The same for a row of cards from (110, 1300) to the right, over the cards `under`.
     void DealRow(const std::vector<std::string>& images, std::vector<TestCard> under = {},
                  const std::function<void()>& prepare = {});
+    /// The same for a level of the test's own.
+    void Deal(const TestLevel& level);
 
     /// On the board, counted from the lowest.
     static Card& CardOfKind(CardTypes type, std::size_t index = 0) { return *Board().GetCardsByType(type).at(index); }

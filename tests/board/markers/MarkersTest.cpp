@@ -261,6 +261,83 @@ TEST_F(MarkersTest, ABombAtZeroLosesTheLevelAndNothingTakesATapAfterwards) {
     EXPECT_EQ(CounterOf(CardOfKind(CardTypes::Bomb)), 3) << "the retry plays";
 }
 
+TEST_F(MarkersTest, AJokerFromTheButtonStepsNoMarkerAndNeitherDoesItsUndo) {
+    DealRow({"random_card_up", "random_card_down", "random_card_open_close"}, {{"random_card_bomb", 540, 700, 4}});
+    Card& up = CardOfKind(CardTypes::Up);
+    Card& down = CardOfKind(CardTypes::Down);
+    const CardMarker& shutters = *CardOfKind(CardTypes::OpenClose).GetCardMarker();
+    const Card& bomb = CardOfKind(CardTypes::Bomb);
+    up.Name = "9_clubs";
+    down.Name = "9_hearts";
+    for (int round = 0; round < 3; ++round) {
+        Tap("ButtonBoosterJoker");
+        Wait(1);
+        ASSERT_EQ(OpenName(), kJokerName);
+        Undo();
+    }
+    EXPECT_EQ(up.Name, "9_clubs");
+    EXPECT_EQ(down.Name, "9_hearts");
+    EXPECT_TRUE(shutters.Opened());
+    EXPECT_EQ(CounterOf(bomb), 4);
+}
+
+TEST_F(MarkersTest, ADrawWhileAnUncoveredCardTurnsOverStepsItNotAndNeitherDoesItsUndo) {
+    for (const char* kind : {"random_card_up", "random_card_open_close"}) {
+        SCOPED_TRACE(kind);
+        DealRow({"5_hearts"}, {{kind, 110, 1200}});
+        Card& card = CardNamed(kind);
+        card.Name = "9_clubs";
+        TapCard("5_hearts", 0.05);
+        ASSERT_FALSE(card.Opened) << "it is still turning over";
+        Draw();
+        ASSERT_EQ(Piles().CountOpenDeckCard(), 3);
+        Undo();
+        EXPECT_EQ(card.Name, "9_clubs");
+        EXPECT_TRUE(card.GetCardMarker()->Opened());
+    }
+}
+
+TEST_F(MarkersTest, OneUndoOfARopePairTakesBackWhatEachOfItsCardsSetOff) {
+    DealRow({"random_card_rope_1", "random_card_rope_1", "9_clubs"},
+            {{"random_card_bomb", 200, 600, 4}, {"random_card_combination_2", 800, 600}});
+    Card& tapped = CardOfKind(CardTypes::Rope, 0);
+    tapped.Name = "5_clubs";
+    CardOfKind(CardTypes::Rope, 1).Name = "7_hearts";
+    const Card& bomb = CardOfKind(CardTypes::Bomb);
+    const Card& combination = CardOfKind(CardTypes::Combination);
+    ASSERT_THAT(OpenTasks(combination), ElementsAre("9", "clubs"));
+
+    TapCard(tapped, 2);
+    EXPECT_EQ(CounterOf(bomb), 2);
+    EXPECT_THAT(OpenTasks(combination), ElementsAre("9"));
+    Undo(1.5);
+    EXPECT_EQ(CounterOf(bomb), 4);
+    EXPECT_THAT(OpenTasks(combination), ElementsAre("9", "clubs"));
+
+    TapCard(tapped, 0);
+    Draw(2);
+    EXPECT_EQ(CounterOf(bomb), 1) << "the partner set off after the draw";
+    Undo();
+    EXPECT_EQ(CounterOf(bomb), 2);
+    Undo(1.5);
+    EXPECT_EQ(CounterOf(bomb), 4);
+}
+
+TEST_F(MarkersTest, ABombThrownAtWhenNoPileHasACardToSpareStillGetsItsStepsBack) {
+    Deal({.cards = {{"random_card_bomb", 540, 700, 4}, {"3_hearts", 540, 1300}}, .forced = "4_clubs", .deckCount = 1});
+    Card& bomb = CardOfKind(CardTypes::Bomb);
+    bomb.Name = "5_hearts";
+    ASSERT_EQ(Piles().CardsCount(), 0);
+    TapCard(bomb);
+    Undo();
+    ASSERT_TRUE(bomb.GetCardMarker()->Enabled);
+
+    TapCard("3_hearts");
+    EXPECT_EQ(CounterOf(bomb), 3);
+    Undo();
+    EXPECT_EQ(CounterOf(bomb), 4);
+}
+
 TEST_F(MarkersTest, CombinationTasksAreTickedAndReopenedAndTheLastCardToLeaveWins) {
     DealRow({"random_card_combination_4", "5_hearts", "6_spades"});
     const Card& card = CardOfKind(CardTypes::Combination);

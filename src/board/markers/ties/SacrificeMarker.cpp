@@ -48,7 +48,9 @@ bool SacrificeMarker::MakeClickOnMarker() {
     _sacrifice = {.openDeckCard = deck.OpenedDeckCard(), .wasChangeDeck = deck.CountOpenDeckCard() < 2};
     deck.StartFlyOpenCardToGameBoard(ParentCard->GetNode().Position(), _sacrifice.wasChangeDeck,
                                      {*this, [this](Card& thrown) { OnStruck(thrown); }});
-    board.AddSacrificeToUndo(*ParentCard, _sacrifice);
+    // After the draw that the throw may make, which keeps its own record below this one.
+    CardList stepped = board.OnFlyOpenCardToGameBoard();
+    board.AddSacrificeToUndo(*ParentCard, _sacrifice, std::move(stepped));
     board.DelayLevelTester(kTesterWait);
     return true;
 }
