@@ -72,8 +72,14 @@ void InputField::OnFrame() {
 }
 
 void InputField::OnDisable() {
-    _editing = false;
-    ShowCaret();
+    // Switched off with its page, say by a swipe that began on it: what was typed is kept, as when editing ends
+    // otherwise. A field that is being destroyed has nobody left to take it.
+    if (GetNode().IsDying()) {
+        _editing = false;
+        ShowCaret();
+        return;
+    }
+    EndEditing();
 }
 
 void InputField::ShowText() {

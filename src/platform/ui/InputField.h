@@ -9,7 +9,8 @@ namespace lake {
 
 class Text;
 
-/// One line that the player types. A tap begins the editing; Return, Escape or a press elsewhere ends it.
+/// One line that the player types. A tap begins the editing; Return, Escape, a press elsewhere or switching the field
+/// off ends it.
 class InputField final : public PointerHandler {
 public:
     Signal<> EditBegan;

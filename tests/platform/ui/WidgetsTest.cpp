@@ -138,5 +138,30 @@ TEST_F(WidgetsTest, AFieldTakesTextOnlyWhileItIsEditedAndAToggleFlips) {
     EXPECT_TRUE(Widget<Toggle>("Tick").IsOn());
 }
 
+TEST_F(WidgetsTest, AFieldSwitchedOffWhileEditedHandsOnWhatWasTypedUnlessItIsDestroyed) {
+    const std::vector<std::pair<std::function<void(Node&)>, std::vector<std::string>>> cases{
+        {[](Node& page) { page.SetActive(false); }, {"ab"}},
+        {[](Node& page) { page.FindDescendant("Field")->Get<InputField>()->SetEnabled(false); }, {"ab"}},
+        {[](Node& page) { page.DestroyImmediately(); }, {}},
+    };
+    for (const auto& [switchOff, heard] : cases) {
+        Show(R"(<Node name="Inner"><InputField name="Field" size="400 100"><Text name="Label" anchor="fill"/>
+                </InputField></Node>)");
+        auto& field = Widget<InputField>("Field");
+        std::vector<std::string> ended;
+        field.EditEnded.Add(field, [&ended](const std::string& text) { ended.push_back(text); });
+        Tap({0, 0});
+        Send({.kind = Kind::Text, .text = "ab"});
+        switchOff(*Scene().FindDescendant("Inner"));
+        RunFrames(1);
+        EXPECT_EQ(ended, heard);
+        if (Node* inner = Scene().FindDescendant("Inner")) {
+            inner->SetActive(true);
+            Send({.kind = Kind::Text, .text = "c"});
+            EXPECT_EQ(field.GetText(), "ab");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lake
