@@ -1,3 +1,8 @@
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "core/scenes/SceneController.h"
@@ -5,6 +10,7 @@
 #include "platform/base/Diagnostics.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Screen.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/layout/Canvas.h"
 #include "platform/ui/layout/Group.h"
 #include "support/GameTest.h"
@@ -51,6 +57,31 @@ TEST_F(DialogsTest, AButtonUnderTheDimmingShowsNoTouch) {
     const Node& stars = *Menu()->GetNode().FindDescendant("ButtonStars");
     Game().Tap(stars.Position());
     EXPECT_FALSE(WaitUntil([&] { return stars.Scale() != Vec2(1); }, 0.5));
+}
+
+TEST_F(DialogsTest, ABlockedButtonThatNoDialogCoversShowsThePressButNeverClicks) {
+    const std::vector<std::pair<std::string, std::function<void()>>> blocks{
+        {"by the board", [] { SceneBoard()->SetLayersBlocked(true); }},
+        {"by a dialog that closed keeping them so",
+         [this] {
+             Dialog& dialog = *Dialogs().StartDialog(kSliding);
+             Wait(1);
+             dialog.Hide(kHideKeepingBoardBlocked);
+             ASSERT_TRUE(WaitForNoDialog());
+         }},
+    };
+    for (const auto& [how, block] : blocks) {
+        SCOPED_TRACE(how);
+        Start(ProfileAtLevel(2));
+        Button& stars = *Menu()->GetNode().FindDescendant("ButtonStars")->Get<Button>();
+        int clicks = 0;
+        stars.OnClick(stars, [&clicks] { ++clicks; });
+        block();
+        Game().Tap(stars.GetNode().Position());
+        EXPECT_TRUE(WaitUntil([&] { return stars.GetNode().Scale() != Vec2(1); }, 0.5));
+        Wait(1);
+        EXPECT_EQ(clicks, 0);
+    }
 }
 
 TEST_F(DialogsTest, AnInfoDialogOpensOverTheDimmedSceneAndCloses) {

@@ -1,4 +1,7 @@
 #include "meta/options/Links.h"
+#include "platform/desktop/services/DesktopDevice.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/World.h"
 #include "platform/services/Services.h"
 #include "support/GameTest.h"
 
@@ -48,6 +51,18 @@ TEST_F(OptionsTest, SwitchesAreSavedAndLinksOpen) {
     const Links links = Links::Load();
     EXPECT_THAT(Opened, ElementsAre(StartsWith("mailto:"), links.PrivacyPolicy, links.PromotedGames.at(2)));
     EXPECT_TRUE(WaitForNoDialog());
+}
+
+TEST_F(OptionsTest, TheDeviceIdCanBeCopiedButNotChanged) {
+    Start(ProfileAtLevel(15));
+    Tap("TabOptions");
+    Wait(1);
+    Game().Tap(World::Get().Root().FindDescendant("DeviceIdLabel")->Position());
+    Game().Type("x");
+    Game().PressKey(Key::Copy);
+    const std::string id = Game().GetServices().device.id;
+    EXPECT_EQ(dynamic_cast<QuietClipboard&>(*Game().GetServices().clipboard).Copied, id);
+    EXPECT_EQ(TextOf("DeviceIdLabel/Label"), id);
 }
 
 TEST_F(OptionsTest, OnlyFourOrFiveStarsLeadToTheStorePageAndClosingIsNoRating) {

@@ -96,8 +96,8 @@ Answer Type(Driver& driver, const Arguments& arguments) {
 }
 
 Answer PressKey(Driver& driver, const Arguments& arguments) {
-    static constexpr std::array<std::string_view, 8> kKeys{"Escape", "Return", "Backspace", "Delete",
-                                                           "Left",   "Right",  "Home",      "End"};
+    static constexpr std::array<std::string_view, 9> kKeys{"Escape", "Return", "Backspace", "Delete", "Left",
+                                                           "Right",  "Home",   "End",       "Copy"};
     const auto key = Named<Key>(arguments.text, kKeys);
     if (!key) return std::nullopt;
     driver.PressKey(*key);
@@ -141,7 +141,7 @@ constexpr std::array<Command, 12> kCommands{{
     {"tap", "tap X Y, or tap PATH", Tap},
     {"touch", "touch down|move|up FINGER X Y", Touch},
     {"type", "type TEXT", Type},
-    {"key", "key Escape|Return|Backspace|Delete|Left|Right|Home|End", PressKey},
+    {"key", "key Escape|Return|Backspace|Delete|Left|Right|Home|End|Copy", PressKey},
     {"focus", "focus on|off", Focus},
     {"auto", "auto, or auto LEVEL", Auto},
     {"get", "get KEY", Get},

@@ -35,7 +35,7 @@ Dialog* DialogsController::CreateDialog(DialogType type) {
     if (!Utility::myassert(Templates::Has(path), this, "Dialog prefab not found!")) return nullptr;
     if (!Utility::myassert(static_cast<bool>(DialogLayer), this, "There is no dialog layer")) return nullptr;
 
-    SceneBoard()->SetLayersBlocked(true);
+    SceneBoard()->SetLayersBlocked(true, {.forNewDialog = true});
     Carousel()->SetEnable(false);
 
     auto* dialog = Instantiate<Dialog>(path, *DialogLayer);
@@ -68,6 +68,7 @@ void DialogsController::RemoveDialog(Dialog& dlg, Callback<> omRemoveComplete, b
     if (dlg.NeedEnableScrollScreenAfterClosed()) Carousel()->SetEnable(true);
     if (!dlg.NeedDestroy) {
         dlg.GetNode().SetActive(false);
+        if (SceneBoard()) SceneBoard()->OnDialogLeft();
         return;
     }
     if (std::erase(_activeDialogs, Ref<Dialog>(dlg)) == 0) {
@@ -75,6 +76,7 @@ void DialogsController::RemoveDialog(Dialog& dlg, Callback<> omRemoveComplete, b
         return;
     }
     dlg.GetNode().Destroy();
+    if (SceneBoard()) SceneBoard()->OnDialogLeft();
     if (CountDialogs() > 0) return;
 
     const bool isAwaited = static_cast<bool>(omRemoveComplete);
@@ -106,6 +108,11 @@ int DialogsController::CountDialogs() const {
 bool DialogsController::IsHaveActiveDialog() const {
     return std::ranges::any_of(_activeDialogs,
                                [](const Ref<Dialog>& dialog) { return dialog && !dialog->SkipElseActive(); });
+}
+
+bool DialogsController::IsHaveDialogInView() const {
+    return std::ranges::any_of(_activeDialogs,
+                               [](const Ref<Dialog>& dialog) { return dialog && dialog->GetNode().IsActive(); });
 }
 
 bool DialogsController::IsHaveStayingDialog() const {

@@ -51,6 +51,8 @@ public:
     [[nodiscard]] bool IsHaveActiveDialog() const;
     /// One of those, that has not begun to close.
     [[nodiscard]] bool IsHaveStayingDialog() const;
+    /// Any listed dialog that is not switched off, the tutorial's included.
+    [[nodiscard]] bool IsHaveDialogInView() const;
     [[nodiscard]] std::vector<Ref<Dialog>> GetDialogsDidntFinishShow() const;
     /// The sorting order for a new dialog.
     [[nodiscard]] int GetMaxDialogOrder() const;

@@ -34,12 +34,18 @@ void BaseBoard::SetLayersBlocked(bool needBlock, LayerBlockOptions options) {
     const bool fromTutorController = options.fromTutorController;
     if (Tutorials()->WasInitialized() && !fromTutorController) return;
     if (!needBlock && !fromTutorController && Dialogs().IsHaveStayingDialog()) return;
+    _layersBlocked = needBlock;
+    ShowLayersBlocked(options.forNewDialog);
+}
+
+void BaseBoard::ShowLayersBlocked(bool forNewDialog) {
+    // Under a dialog the layers lie beneath its dimming, so a press there shows on nothing; otherwise a blocked
+    // button dips and sounds as one that hasn't come to answer yet does.
+    const bool dimmed = _layersBlocked && (forNewDialog || Dialogs().IsHaveDialogInView());
     for (const Ref<Group>& layer : _blockedLayerByDlg) {
         if (!layer) continue;
-        layer->Interactive = !needBlock;
-        // Nor does a blocked layer show a touch, as a button that hasn't come to answer yet does: it lies under the
-        // dialogs' dimming.
-        layer->BlocksTaps = !needBlock;
+        layer->Interactive = !_layersBlocked;
+        layer->BlocksTaps = !dimmed;
     }
 }
 

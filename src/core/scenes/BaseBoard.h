@@ -16,6 +16,8 @@ class ScrollScreen;
 struct LayerBlockOptions {
     /// The call comes from the tutorial, which alone counts while one runs.
     bool fromTutorController = false;
+    /// The call comes from a dialog that is about to stand over the layers, before it is listed.
+    bool forNewDialog = false;
 };
 
 /// Links the parts of the scene "Game" and makes itself the current board. It stands early in the scene, so that
@@ -27,9 +29,12 @@ public:
     [[nodiscard]] const Ref<ScrollScreen>& GetScrollScreen() const { return _scrollScreen; }
     [[nodiscard]] Node& DialogLayer() const { return *_dialogLayer; }
 
-    /// Switches the layers under the dialogs off or on; while off, they don't take taps at all. While a tutorial
-    /// runs, only its own calls count, and nobody else switches them on under a dialog that is staying.
+    /// Switches the layers under the dialogs off or on. Off, a button there still shows a press but never clicks;
+    /// under a dialog, where they lie beneath its dimming, they don't take taps at all. While a tutorial runs, only
+    /// its own calls count, and nobody else switches them on under a dialog that is staying.
     void SetLayersBlocked(bool needBlock, LayerBlockOptions options = {});
+    /// A dialog has left the view: blocked layers that no other dialog covers show a press again.
+    void OnDialogLeft() { ShowLayersBlocked(false); }
 
     /// Screen points are pixels from the lower left corner. Input already comes in world points.
     static Vec2 WorldToScreenPoint(Vec2 inputPos);
@@ -40,6 +45,7 @@ public:
 private:
     void Bind(Bindings& bindings) override;
     void OnCreate() override;
+    void ShowLayersBlocked(bool forNewDialog);
 
     Ref<MenuBoard> _menuBoard;
     Ref<GameBoard> _gameBoard;
@@ -48,6 +54,7 @@ private:
     Ref<Node> _dialogLayer;
     Ref<Group> _dialogFadeCg;
     std::vector<Ref<Group>> _blockedLayerByDlg;
+    bool _layersBlocked = false;
 };
 
 }  // namespace lake

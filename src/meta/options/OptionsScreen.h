@@ -40,7 +40,8 @@ private:
     Ref<Button> m_moreGamesDialogButton;
     Ref<Button> m_cheatDialogButton;
     Ref<InputField> _nameUserInput;
-    Ref<Text> _deviceIdLabel;
+    /// A field, so that a tester can select the id and copy it.
+    Ref<InputField> _deviceIdLabel;
     Ref<Text> _applicationVersion;
 };
 

@@ -42,10 +42,12 @@ DesktopServices MakeDesktopServices(const DesktopOptions& options) {
         services.notifications = std::make_unique<DesktopNotifications>(*services.clock, nullptr);
         services.haptics = std::make_unique<QuietHaptics>();
         services.urls = std::make_unique<QuietUrlOpener>();
+        services.clipboard = std::make_unique<QuietClipboard>();
     } else {
         services.notifications = std::make_unique<DesktopNotifications>(*services.clock, NotifySend);
         services.haptics = MakeSdlHaptics();
         services.urls = MakeSdlUrlOpener();
+        services.clipboard = MakeSdlClipboard();
     }
     return made;
 }

@@ -21,7 +21,7 @@ struct DesktopOptions {
     /// The wall clock is a `ManualClock`.
     bool manualClock = false;
     /// Leaves the desktop alone: links go to a `QuietUrlOpener`, notifications are only scheduled, nothing buzzes,
-    /// and the system's locale is not read.
+    /// the clipboard is a `QuietClipboard`, and the system's locale is not read.
     bool quiet = false;
     /// Makes a new device id repeatable.
     std::optional<uint64_t> seed;

@@ -38,14 +38,22 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
             return Key::Home;
         case SDLK_END:
             return Key::End;
+        case SDLK_COPY:
+            return Key::Copy;
         default:
             return std::nullopt;
     }
 }
 
+std::optional<Key> KeyOf(const SDL_Keysym& keysym) {
+    const bool ctrl = (keysym.mod & KMOD_CTRL) != 0;
+    if (ctrl && (keysym.sym == SDLK_c || keysym.sym == SDLK_INSERT)) return Key::Copy;
+    return KeyOf(keysym.sym);
+}
+
 /// Holding a key goes on editing, but mustn't close one dialog after another.
 bool Repeats(Key key) {
-    return key != Key::Escape && key != Key::Return;
+    return key != Key::Escape && key != Key::Return && key != Key::Copy;
 }
 
 }  // namespace
@@ -90,7 +98,7 @@ void WindowInput::Handle(const SDL_Event& event) {
             PushFinger(Kind::TouchUp, event.tfinger);
             break;
         case SDL_KEYDOWN:
-            if (const auto key = KeyOf(event.key.keysym.sym); key && (!event.key.repeat || Repeats(*key))) {
+            if (const auto key = KeyOf(event.key.keysym); key && (!event.key.repeat || Repeats(*key))) {
                 Input::Get().Push({.kind = Kind::KeyDown, .key = *key});
             }
             break;

@@ -9,7 +9,8 @@
 
 namespace lake {
 
-enum class Key { Escape, Return, Backspace, Delete, Left, Right, Home, End };
+/// `Copy` is the system's shortcut for it, such as Ctrl+C.
+enum class Key { Escape, Return, Backspace, Delete, Left, Right, Home, End, Copy };
 
 /// What the window or the driver reports. Positions are in the world.
 struct InputEvent {

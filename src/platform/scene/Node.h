@@ -65,6 +65,8 @@ public:
 
     [[nodiscard]] bool IsActive() const { return _active; }
     [[nodiscard]] bool IsActiveInTree() const { return _activeInTree; }
+    /// From the moment its destruction begins: its components' disable hooks already see it.
+    [[nodiscard]] bool IsDying() const { return _dying; }
     void SetActive(bool active);
 
     /// At the end of the frame, with everything under it. Asking twice is harmless.

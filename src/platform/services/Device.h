@@ -37,6 +37,14 @@ public:
     virtual void Open(const std::string& url) = 0;
 };
 
+/// The system's clipboard, from which other programs paste.
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+
+    virtual void Copy(const std::string& text) = 0;
+};
+
 /// The folder in which the game may keep files.
 class DataFolder {
 public:

@@ -27,6 +27,7 @@ struct Services {
     std::unique_ptr<Notifications> notifications;
     std::unique_ptr<Haptics> haptics;
     std::unique_ptr<UrlOpener> urls;
+    std::unique_ptr<Clipboard> clipboard;
     std::unique_ptr<AdNetworks> ads;
     DeviceInfo device;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/base/Callback.h"
 #include "platform/ui/PointerHandler.h"
@@ -9,7 +10,8 @@ namespace lake {
 
 class Text;
 
-/// One line that the player types. A tap begins the editing; Return, Escape or a press elsewhere ends it.
+/// One line that the player types. A tap begins the editing; Return, Escape, a press elsewhere or switching the field
+/// off ends it. While it is edited, the system's copy shortcut puts its text on the clipboard.
 class InputField final : public PointerHandler {
 public:
     Signal<> EditBegan;
@@ -17,6 +19,8 @@ public:
     Signal<const std::string&> EditEnded;
     /// In characters; 0 is no limit.
     int CharacterLimit = 0;
+    /// Takes no typing: editing it only selects the whole text, to be copied.
+    bool ReadOnly = false;
 
     [[nodiscard]] const std::string& GetText() const { return _text; }
     /// Tells the `Changed` listeners when that changes it.
@@ -34,11 +38,17 @@ private:
     void OnDisable() override;
 
     void ShowText();
+    void Copy() const;
     void ShowCaret();
+    void ShowSelection();
+    /// The part of the label's box that its text covers, from left to right.
+    [[nodiscard]] std::pair<float, float> TextSpan() const;
 
     Ref<Text> _label;
     Ref<Node> _placeholder;
     Ref<Node> _caret;
+    /// Lies over the text of a read-only field while it is selected.
+    Ref<Node> _selection;
     std::string _text;
     float _caretTime = 0;
     bool _editing = false;

@@ -3,6 +3,7 @@
 #include "platform/base/Diagnostics.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerRouter.h"
 
 namespace lake {
 namespace {
@@ -69,6 +70,21 @@ TEST_F(BoostersTest, AMagnetThatClearsTheBoardSpendsTheOthersInThatLevel) {
     WaitForDeal();
     EXPECT_TRUE(Board().AllLockers().empty());
     EXPECT_FALSE(Board().GetComboController().IsEnableShield());
+}
+
+TEST_F(BoostersTest, DuringTheMagnetABoardButtonShowsThePressButDoesNothing) {
+    StartWithLevel({.cards = {{"5_hearts", 200}, {"6_hearts", 540}, {"7_hearts", 880}, {"king_clubs", 540, 1300}}});
+    Board().NeedMagnetOnStart = true;
+    Menu()->StartGameMode(false);
+    ASSERT_TRUE(WaitUntil([] { return Board().ActionMagnet; }));
+    const Node& options = *Board().GetNode().FindDescendant("ButtonOptions");
+    // Once the interface has slid in.
+    ASSERT_TRUE(WaitUntil([&] { return PointerRouter::WidgetAt(options.Position()) == &options; }));
+    Game().Tap(options.Position());
+    EXPECT_TRUE(WaitUntil([&] { return options.Scale() != Vec2(1); }, 0.5));
+    ASSERT_TRUE(Board().ActionMagnet);
+    ASSERT_TRUE(WaitUntil([] { return !Board().ActionMagnet; }));
+    EXPECT_FALSE(CanTap("ButtonExit"));
 }
 
 TEST_F(BoostersTest, TheMagnetLeavesAMoveWithTheRightFace) {

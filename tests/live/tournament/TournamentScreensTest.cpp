@@ -1,9 +1,14 @@
+#include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "live/tournament/TournamentTest.h"
+#include "meta/carousel/BaseScreen.h"
+#include "meta/carousel/ScrollScreen.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/World.h"
@@ -230,14 +235,31 @@ TEST_F(TournamentScreensTest, TheNameEditorCountsWhatItKeepsAndShakesAtWhatItRef
     }
 }
 
-TEST_F(TournamentScreensTest, TheOptionsScreenRenamesThePlayer) {
+TEST_F(TournamentScreensTest, TheOptionsScreenRenamesThePlayerHoweverTheEditEnds) {
     StartWith(Standing({}));
-    Tap("TabOptions");
-    Wait(1);
-    Game().Tap(World::Get().Root().FindDescendant("NameUserInput")->Position());
-    Game().Type(" 1!");
-    Game().PressKey(Key::Return);
-    EXPECT_EQ(Server().Answer(kCreateUid, "me").fields.at(0).second, "Ann1");
+    const auto at = [](std::string_view name) { return World::Get().Root().FindDescendant(name)->Position(); };
+    const std::vector<std::pair<std::string, std::function<void(Driver&)>>> endings{
+        {"Ann1", [](Driver& game) { game.PressKey(Key::Return); }},
+        {"Ann12",
+         [](Driver& game) {
+             game.Tap(Carousel()->GetScreenByType(TypeScreen::OPTIONS)->GetNode().FindDescendant("Header")->Position());
+         }},
+        {"Ann123", [&](Driver& game) { game.Tap(at("TabHome")); }},
+        // The page goes out of view with the finger still on the field.
+        {"Ann1234", [&](Driver& game) { game.Drag(at("NameUserInput"), at("NameUserInput") + Vec2(700, 0), 0.3f); }},
+    };
+    for (std::size_t typed = 0; typed < endings.size(); ++typed) {
+        const auto& [sent, end] = endings[typed];
+        SCOPED_TRACE(sent);
+        Tap("TabOptions");
+        Wait(1);
+        Game().Tap(at("NameUserInput"));
+        Game().Type(fmt::format(" {}!", typed + 1));
+        end(Game());
+        Wait(1);
+        EXPECT_EQ(Server().Answer(kCreateUid, "me").fields.at(0).second, sent);
+        Wait(1);
+    }
 }
 
 /// The store of a game that is killed just after it has written that the tournament is gone.

@@ -19,6 +19,9 @@ protected:
     }
     void MoveMouse(int x, int y) { _input.Handle({.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}}); }
     void HoldCtrl() { _input.Handle({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_LCTRL, .mod = KMOD_LCTRL}}}); }
+    void PressKey(SDL_Keycode code, Uint16 mod = KMOD_NONE) {
+        _input.Handle({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = code, .mod = mod}}});
+    }
 
 private:
     WindowInput _input;
@@ -58,6 +61,21 @@ TEST_F(WindowInputTest, ADragWithCtrlIsAPinchThatLeavesNoFingerBehind) {
     LeftButton(SDL_MOUSEBUTTONUP, 370, 380);
     RunFrames(2);
     EXPECT_TRUE(Input::Touches().empty());
+}
+
+TEST_F(WindowInputTest, CtrlCAndCtrlInsertAreTheCopyKeyAndAPlainCIsNot) {
+    const auto copies = [](bool expected) {
+        RunFrames(1);
+        EXPECT_EQ(Input::KeyWentDown(Key::Copy), expected);
+    };
+    PressKey(SDLK_c, KMOD_LCTRL);
+    copies(true);
+    PressKey(SDLK_INSERT, KMOD_RCTRL);
+    copies(true);
+    PressKey(SDLK_c);
+    copies(false);
+    PressKey(SDLK_INSERT);
+    copies(false);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include "platform/desktop/services/DesktopDevice.h"
 #include "platform/input/Input.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollView.h"
@@ -136,6 +138,57 @@ TEST_F(WidgetsTest, AFieldTakesTextOnlyWhileItIsEditedAndAToggleFlips) {
     Send({.kind = Kind::Text, .text = "no"});
     EXPECT_EQ(Widget<InputField>("Field").GetText(), "aЖ湖");
     EXPECT_TRUE(Widget<Toggle>("Tick").IsOn());
+}
+
+TEST_F(WidgetsTest, AReadOnlyFieldTakesNoTypingAndShowsItsTextSelectedForCopying) {
+    Show(R"(<InputField name="Field" size="400 100" text="ab12" readOnly="true" selection="Selection" caret="Caret">
+              <Node name="Selection"/><Text name="Label" anchor="fill" align="Left"><Node name="Caret"/></Text>
+            </InputField>)");
+    auto& clipboard = dynamic_cast<QuietClipboard&>(*Engine::GetServices().clipboard);
+    const Node& selection = *Scene().FindDescendant("Selection");
+    Send({.kind = Kind::KeyDown, .key = Key::Copy});
+    EXPECT_EQ(clipboard.Copied, "") << "before it is edited";
+    EXPECT_FALSE(selection.IsActive());
+
+    Tap({0, 0});
+    Send({.kind = Kind::Text, .text = "x"});
+    Send({.kind = Kind::KeyDown, .key = Key::Backspace});
+    Send({.kind = Kind::KeyDown, .key = Key::Copy});
+    EXPECT_EQ(clipboard.Copied, "ab12");
+    EXPECT_EQ(Widget<InputField>("Field").GetText(), "ab12");
+    EXPECT_TRUE(selection.IsActive());
+    EXPECT_FALSE(Scene().FindDescendant("Caret")->IsActive());
+    const Rect label = Scene().FindDescendant("Label")->WorldBounds();
+    EXPECT_NEAR(selection.WorldBounds().min.x, label.min.x - 6, 1) << "over the text, from its start";
+    EXPECT_LT(selection.WorldBounds().max.x, label.max.x);
+
+    Send({.kind = Kind::KeyDown, .key = Key::Return});
+    EXPECT_FALSE(selection.IsActive());
+}
+
+TEST_F(WidgetsTest, AFieldSwitchedOffWhileEditedHandsOnWhatWasTypedUnlessItIsDestroyed) {
+    const std::vector<std::pair<std::function<void(Node&)>, std::vector<std::string>>> cases{
+        {[](Node& page) { page.SetActive(false); }, {"ab"}},
+        {[](Node& page) { page.FindDescendant("Field")->Get<InputField>()->SetEnabled(false); }, {"ab"}},
+        {[](Node& page) { page.DestroyImmediately(); }, {}},
+    };
+    for (const auto& [switchOff, heard] : cases) {
+        Show(R"(<Node name="Inner"><InputField name="Field" size="400 100"><Text name="Label" anchor="fill"/>
+                </InputField></Node>)");
+        auto& field = Widget<InputField>("Field");
+        std::vector<std::string> ended;
+        field.EditEnded.Add(field, [&ended](const std::string& text) { ended.push_back(text); });
+        Tap({0, 0});
+        Send({.kind = Kind::Text, .text = "ab"});
+        switchOff(*Scene().FindDescendant("Inner"));
+        RunFrames(1);
+        EXPECT_EQ(ended, heard);
+        if (Node* inner = Scene().FindDescendant("Inner")) {
+            inner->SetActive(true);
+            Send({.kind = Kind::Text, .text = "c"});
+            EXPECT_EQ(field.GetText(), "ab");
+        }
+    }
 }
 
 }  // namespace

@@ -51,6 +51,13 @@ public:
     }
 };
 
+class SdlClipboard final : public Clipboard {
+public:
+    void Copy(const std::string& text) override {
+        if (SDL_SetClipboardText(text.c_str()) != 0) LogWarning(fmt::format("Could not copy: {}", SDL_GetError()));
+    }
+};
+
 class DiskFolder final : public DataFolder {
 public:
     explicit DiskFolder(std::string path) : _path(std::move(path)) {}
@@ -113,6 +120,10 @@ std::unique_ptr<Haptics> MakeSdlHaptics() {
 
 std::unique_ptr<UrlOpener> MakeSdlUrlOpener() {
     return std::make_unique<SdlUrlOpener>();
+}
+
+std::unique_ptr<Clipboard> MakeSdlClipboard() {
+    return std::make_unique<SdlClipboard>();
 }
 
 std::unique_ptr<DataFolder> MakeDataFolder(std::string path) {

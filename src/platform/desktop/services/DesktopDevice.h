@@ -16,6 +16,7 @@ DeviceInfo ReadDeviceInfo(Store& store, const DesktopOptions& options);
 /// Rumbles the first device that can, if there is one.
 std::unique_ptr<Haptics> MakeSdlHaptics();
 std::unique_ptr<UrlOpener> MakeSdlUrlOpener();
+std::unique_ptr<Clipboard> MakeSdlClipboard();
 std::unique_ptr<DataFolder> MakeDataFolder(std::string path);
 
 /// Counts the ticks instead.
@@ -32,6 +33,14 @@ public:
     void Open(const std::string& url) override;
 
     std::vector<std::string> Opened;
+};
+
+/// Keeps the last text instead.
+class QuietClipboard final : public Clipboard {
+public:
+    void Copy(const std::string& text) override { Copied = text; }
+
+    std::string Copied;
 };
 
 }  // namespace lake
