@@ -1,5 +1,6 @@
 #include "live/tournament/TournamentTest.h"
 #include "live/tournament/WebClient.h"
+#include "platform/base/Json.h"
 
 namespace lake {
 namespace {
@@ -107,13 +108,36 @@ TEST_F(TournamentControllerTest, AnUnknownUidDropsTheTournamentsWhoseLateReplies
 }
 
 TEST_F(TournamentControllerTest, AnUnreadableRecordIsKeptAsideAndTheDefaultUsed) {
-    for (const char* text : {R"({"_enabel": tr)", "[1]", R"({"_tournamentDatas": [{"_type": 7}]})"}) {
+    for (const char* text : {R"({"_enabel": tr)", "[1]", R"({"_tournamentDatas": {"_type": 0}})"}) {
         Options.entries[std::string(TournamentControllerData::kStoreKey)] = text;
         Start(ProfileAtLevel(5));
         EXPECT_EQ(Game().Get(TournamentControllerData::kBrokenStoreKey), text);
         EXPECT_EQ(Game().Get(TournamentControllerData::kStoreKey), TournamentControllerData().ToText());
         EXPECT_THAT(TakeProblems().asserts, SizeIs(1)) << text;
     }
+}
+
+TEST_F(TournamentControllerTest, ATournamentThatCantBeReadCostsOnlyItself) {
+    const TournamentControllerData record{
+        ._enabel = true,
+        .internetUserData = {.player_uid = "me", .name = "Ann"},
+        ._tournamentDatas = {std::make_shared<TournamentData>(Standing({{"me", 3}}))}};
+    Json root = ParseJson(record.ToText()).root;
+    // A kind that a newer game knows, and three kinds of damage.
+    root.Set("_tournamentDatas",
+             Json::Array({Json::Object({{"_type", 1}, {"_tournamentUid", "w1"}}), 5, root["_tournamentDatas"][0],
+                          Json::Object({{"_type", "Daily"}}), Json::Object({{"_type", 0.5}})}));
+    Options.entries[std::string(TournamentControllerData::kStoreKey)] = root.ToPrettyText();
+    Start(ProfileAtLevel(TournamentController::kFirstLevel));
+
+    EXPECT_THAT(TakeProblems().asserts, SizeIs(4));
+    EXPECT_EQ(Tournaments()->GetUserUid(), "me");
+    EXPECT_EQ(Tournaments()->GetUserName(), "Ann");
+    ASSERT_THAT(Tournaments()->ActiveTournament(), SizeIs(1));
+    EXPECT_EQ(Daily()->GetTournamentData()->_tournamentUid, "t1");
+    EXPECT_EQ(Own().scores, 3);
+    EXPECT_THAT(Saved()._tournamentDatas, SizeIs(1));
+    EXPECT_EQ(Game().Get(TournamentControllerData::kBrokenStoreKey), std::nullopt);
 }
 
 TEST_F(TournamentControllerTest, OnlyATournamentWithAScoreIsRemindedOfAndOutlastsItsEnd) {
