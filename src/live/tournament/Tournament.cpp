@@ -75,12 +75,15 @@ void Tournament::TrySendLocalDataToServer() {
 }
 
 void Tournament::OnScoreReply(const std::string& reply) {
-    const std::optional<int> applied = ReadAppliedScore(reply, std::exchange(_scoresInFlight, 0));
+    _scoresInFlight = 0;
+    const std::optional<int> applied = ReadAppliedScore(reply);
     if (!applied) {
         Utility::myassert(false, this, "Wrong delta from server" + reply.substr(0, kLoggedReplyLength));
         return;
     }
+    // More than was sent is still what the server counted: sending any of it again would count it twice.
     int& pending = _data->_playerData.scoresLocalDeltaCount;
+    Utility::myassert(*applied <= pending, this);
     pending = std::max(pending - *applied, 0);
     if (!IsFinished()) UpdateOwnRow();
     // Were the game to stop before the leaderboard comes, it would send this score a second time.

@@ -178,13 +178,18 @@ TEST_F(OneTournamentTest, ALeaderboardKeepsTheScoreThatIsNotSentYet) {
     EXPECT_EQ(Own().scores, 6);
     EXPECT_EQ(Places(), (Scores{{"me", 1}, {"bo", 2}}));
 
-    for (const char* wrong : {"3", "-1", "", kErrorPage}) {
+    // A reply that is no count keeps the score to send again. One above what was sent is what the server counted:
+    // sending any of it again would count it twice.
+    for (const auto& [reply, pending, asksForResults] : std::vector<std::tuple<std::string, int, bool>>{
+             {"-1", 2, false}, {"", 2, false}, {kErrorPage, 2, false}, {"3", 0, true}}) {
         Refresh();
-        EXPECT_EQ(Server().Answer(kChangeScore, wrong).fields.at(1).second, "2");
-        EXPECT_THAT(TakeProblems().asserts, SizeIs(1)) << wrong;
+        EXPECT_EQ(Server().Answer(kChangeScore, reply).fields.at(1).second, "2");
+        EXPECT_THAT(TakeProblems().asserts, SizeIs(1)) << reply;
+        EXPECT_EQ(Own().scoresLocalDeltaCount, pending) << reply;
+        EXPECT_EQ(Server().Waiting(kRunningResults), asksForResults ? 1 : 0) << reply;
     }
-    EXPECT_EQ(Own().scoresLocalDeltaCount, 2);
-    EXPECT_EQ(Server().Waiting(kRunningResults), 0);
+    Refresh();
+    EXPECT_EQ(Server().Waiting(kChangeScore), 0);
 }
 
 TEST_F(OneTournamentTest, TheCountdownFollowsOnlyAReadableServerTime) {
