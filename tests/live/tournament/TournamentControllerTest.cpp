@@ -192,6 +192,37 @@ TEST_F(OneTournamentTest, ALeaderboardKeepsTheScoreThatIsNotSentYet) {
     EXPECT_EQ(Server().Waiting(kChangeScore), 0);
 }
 
+TEST_F(OneTournamentTest, ALeaderboardKeepsItsBestRowsAndAlwaysTheOwnOne) {
+    const auto crowd = [](int players, int ownScore) {
+        Scores scores{{"me", ownScore}};
+        for (int player = 0; player < players; ++player) scores.emplace_back(fmt::format("p{}", player), 10 + player);
+        return scores;
+    };
+    static constexpr int kKept = 100;
+    const auto expectBest = [](int ownPlace) {
+        const std::vector<TournamentPlayerData>& rows = Daily()->GetAllPlayersTournamentData();
+        ASSERT_THAT(rows, SizeIs(kKept));
+        EXPECT_EQ(std::ranges::count(rows, "me", &TournamentPlayerData::player_uid), 1);
+        EXPECT_EQ(Own()._number, ownPlace);
+        EXPECT_EQ(rows.at(ownPlace - 1).player_uid, "me");
+    };
+
+    // A record saved with too long a leaderboard is cut as it is loaded.
+    StartWith(Standing(crowd(300, 3)));
+    Score(1);
+    expectBest(kKept);
+    for (const int ownScore : {3, 1'000'000}) {
+        Daily()->Init();
+        Server().Answer(kRunningResults, "t1|900|" + Reply(crowd(20'000, ownScore)));
+        expectBest(ownScore > 3 ? 1 : kKept);
+        EXPECT_EQ(Daily()->GetAllPlayersTournamentData().front().scores, ownScore > 3 ? ownScore : 20'009);
+        const std::string uids = Server().Answer(kUsersInfo, "").fields.at(0).second;
+        EXPECT_EQ(std::ranges::count(uids, ','), kKept - 1);
+    }
+    EXPECT_THAT(Saved()._tournamentDatas.at(0)->_allPlayersTournamentData, SizeIs(kKept));
+    TakeProblems();
+}
+
 TEST_F(OneTournamentTest, TheCountdownFollowsOnlyAReadableServerTime) {
     StartWith(Standing({{"me", 3}}));
     const std::vector<std::pair<std::string, double>> cases = {
