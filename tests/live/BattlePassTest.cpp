@@ -254,5 +254,32 @@ TEST_F(BattlePassTest, TheBoxCountsKeysThatArriveWhileItSlidesAndBooksThemAtTheW
     EXPECT_EQ(Season()._colectedProgress, 5);
 }
 
+TEST_F(BattlePassTest, LandedKeysStayInTheBoxUntilItSlidesOut) {
+    Start(InSeason(0));
+    Node& layer = Menu()->InterfaceLayer();
+    BattlePassBox& box = *Instantiate<BattlePassBox>("Prefabs/BattlePass/BattlePassBox", layer);
+    box.Init();
+    const Node& root = *box.GetNode().Find("Root");
+    const Node& landing = *root.FindDescendant("FlightKeyPosition");
+    const auto landed = [&landing] {
+        std::vector<Vec2> scales;
+        for (const Node* key : landing.Children()) scales.push_back(key->Scale());
+        return scales;
+    };
+    box.AddKey(*Instantiate(BattlePass::GetBattlePassKeyTemplate(), layer), true);
+
+    // The second key lands a tenth of a second after the first; only then does the box slide out.
+    Wait(0.55);
+    EXPECT_EQ(landed(), std::vector<Vec2>{Vec2(1)});
+    Wait(0.1);
+    EXPECT_EQ(landed(), std::vector<Vec2>(2, Vec2(1)));
+    Wait(0.2);
+    EXPECT_TRUE(root.IsActive());
+    EXPECT_EQ(landed().size(), 2U);
+    Wait(0.2);
+    EXPECT_FALSE(root.IsActive());
+    EXPECT_EQ(layer.FindDescendant("BattlePassKey"), nullptr);
+}
+
 }  // namespace
 }  // namespace lake
