@@ -5,6 +5,7 @@
 #include "live/battlepass/BattlePassBox.h"
 #include "live/battlepass/BattlePassChainMain.h"
 #include "live/battlepass/BattlePassIcon.h"
+#include "live/battlepass/BattlePassRewardIcon.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Image.h"
 
@@ -218,6 +219,22 @@ TEST_F(BattlePassTest, AnEndedSeasonWaitsToBeSeenPaysWhatIsLeftAndMakesWayForThe
     EXPECT_TRUE(WaitForDialog(DialogType::BattlePassAbout));
     EXPECT_EQ(Season()._currentProgress, 0);
     EXPECT_EQ(Owned().coins, kWholeSeason.coins);
+}
+
+TEST_F(BattlePassTest, AtTheEndOnlyTheRewardsGrantedThenFlyFromTheirRows) {
+    UserSaveData profile = InSeason(4);
+    profile.battlePassInfo._receivedRewardIds = {"0_Pay", "0_Free", "1_Free"};
+    Start(profile);
+    Restart(2 * kDay);
+    OpenPass();
+    const Node& dialog = Dialogs().GetDialogByType(DialogType::BattlePass)->GetNode();
+    const std::size_t icons = dialog.GetAllInChildren<BattlePassRewardIcon>().size();
+
+    // Chain 1 is listed for its Pay reward alone; its Free one was taken before the end.
+    Tap("CloseButton");
+    Wait(0.5);
+    EXPECT_EQ(dialog.GetAllInChildren<BattlePassRewardIcon>().size(), icons + 1);
+    EXPECT_EQ(Owned().boosters, 1);
 }
 
 TEST_F(BattlePassTest, ASeasonShownButNotClosedPaysBeforeTheClockReplacesIt) {
