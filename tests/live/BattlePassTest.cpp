@@ -5,6 +5,7 @@
 #include "live/battlepass/BattlePassBox.h"
 #include "live/battlepass/BattlePassChainMain.h"
 #include "live/battlepass/BattlePassIcon.h"
+#include "live/battlepass/BattlePassRewardIcon.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Image.h"
 
@@ -220,6 +221,22 @@ TEST_F(BattlePassTest, AnEndedSeasonWaitsToBeSeenPaysWhatIsLeftAndMakesWayForThe
     EXPECT_EQ(Owned().coins, kWholeSeason.coins);
 }
 
+TEST_F(BattlePassTest, AtTheEndOnlyTheRewardsGrantedThenFlyFromTheirRows) {
+    UserSaveData profile = InSeason(4);
+    profile.battlePassInfo._receivedRewardIds = {"0_Pay", "0_Free", "1_Free"};
+    Start(profile);
+    Restart(2 * kDay);
+    OpenPass();
+    const Node& dialog = Dialogs().GetDialogByType(DialogType::BattlePass)->GetNode();
+    const std::size_t icons = dialog.GetAllInChildren<BattlePassRewardIcon>().size();
+
+    // Chain 1 is listed for its Pay reward alone; its Free one was taken before the end.
+    Tap("CloseButton");
+    Wait(0.5);
+    EXPECT_EQ(dialog.GetAllInChildren<BattlePassRewardIcon>().size(), icons + 1);
+    EXPECT_EQ(Owned().boosters, 1);
+}
+
 TEST_F(BattlePassTest, ASeasonShownButNotClosedPaysBeforeTheClockReplacesIt) {
     Wealth expected = kWholeSeason;
     expected.freeStartMinutes += 60;
@@ -252,6 +269,33 @@ TEST_F(BattlePassTest, TheBoxCountsKeysThatArriveWhileItSlidesAndBooksThemAtTheW
 
     box.OnWin();
     EXPECT_EQ(Season()._colectedProgress, 5);
+}
+
+TEST_F(BattlePassTest, LandedKeysStayInTheBoxUntilItSlidesOut) {
+    Start(InSeason(0));
+    Node& layer = Menu()->InterfaceLayer();
+    BattlePassBox& box = *Instantiate<BattlePassBox>("Prefabs/BattlePass/BattlePassBox", layer);
+    box.Init();
+    const Node& root = *box.GetNode().Find("Root");
+    const Node& landing = *root.FindDescendant("FlightKeyPosition");
+    const auto landed = [&landing] {
+        std::vector<Vec2> scales;
+        for (const Node* key : landing.Children()) scales.push_back(key->Scale());
+        return scales;
+    };
+    box.AddKey(*Instantiate(BattlePass::GetBattlePassKeyTemplate(), layer), true);
+
+    // The second key lands a tenth of a second after the first; only then does the box slide out.
+    Wait(0.55);
+    EXPECT_EQ(landed(), std::vector<Vec2>{Vec2(1)});
+    Wait(0.1);
+    EXPECT_EQ(landed(), std::vector<Vec2>(2, Vec2(1)));
+    Wait(0.2);
+    EXPECT_TRUE(root.IsActive());
+    EXPECT_EQ(landed().size(), 2U);
+    Wait(0.2);
+    EXPECT_FALSE(root.IsActive());
+    EXPECT_EQ(layer.FindDescendant("BattlePassKey"), nullptr);
 }
 
 }  // namespace

@@ -65,15 +65,19 @@ void BattlePassBox::FlyKey(Node& key, float delay) {
 }
 
 void BattlePassBox::OnKeyLanded(Node& key) {
+    // A landed key stays in the box, so that the player sees it there as the box slides out.
     key.SetParent(*_flightKeyPosition);
-    TweenScale(key, 0, kSlideTime).WithEase(Ease::InBack);
+    _keys.emplace_back(key);
     if (--_countFlyKey > 0) return;
     _slide = TweenMoveLocalX(*_root, 0, kSlideTime).WithEase(Ease::InQuart).OnComplete(*this, [this] { PutAway(); });
 }
 
 void BattlePassBox::PutAway() {
     _root->SetActive(false);
-    _flightKeyPosition->DestroyChildren();
+    for (const Ref<Node>& key : _keys) {
+        if (key) key->Destroy();
+    }
+    _keys.clear();
 }
 
 }  // namespace lake

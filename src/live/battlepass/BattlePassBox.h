@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
 
@@ -30,6 +32,8 @@ private:
     Ref<Node> _flightKeyPosition;
     Tween _slide;
     int _countFlyKey = 0;
+    /// Keys that have landed, until the box slides out.
+    std::vector<Ref<Node>> _keys;
 };
 
 }  // namespace lake

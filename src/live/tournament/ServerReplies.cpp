@@ -74,9 +74,9 @@ std::vector<InternetUserData> ReadProfiles(std::string_view reply) {
     return ReadRecords<InternetUserData>(Utility::Split(reply, kRecordSeparator));
 }
 
-std::optional<int> ReadAppliedScore(std::string_view reply, int sent) {
+std::optional<int> ReadAppliedScore(std::string_view reply) {
     const std::optional<int> applied = Utility::ParseInt(reply);
-    if (applied && *applied >= 0 && *applied <= sent) return applied;
+    if (applied && *applied >= 0) return applied;
     return std::nullopt;
 }
 

@@ -38,7 +38,8 @@ struct RunningResults {
 [[nodiscard]] std::vector<TournamentPlayerData> ReadLeaderboard(std::string_view reply);
 [[nodiscard]] std::vector<InternetUserData> ReadProfiles(std::string_view reply);
 
-/// How much of the score that was sent the server has applied; none for an answer that can't be true.
-[[nodiscard]] std::optional<int> ReadAppliedScore(std::string_view reply, int sent);
+/// How much of the score that was sent the server has applied; none for an answer that is no count. A server never
+/// takes score away, so a negative one is none as well.
+[[nodiscard]] std::optional<int> ReadAppliedScore(std::string_view reply);
 
 }  // namespace lake

@@ -18,6 +18,9 @@ namespace {
 /// The countdown may differ this much from the server's before it is corrected.
 constexpr double kTimeTolerance = 5;
 constexpr double kPauseAfterFailure = 15;
+/// Rows beyond these are dropped, whatever the server sends: the leaderboard is read, saved and shown whole. The
+/// player's own row is always among them.
+constexpr std::size_t kMaxLeaderboardRows = 100;
 /// Of a wrong reply, this much goes into the log.
 constexpr std::size_t kLoggedReplyLength = 200;
 
@@ -29,7 +32,10 @@ void SortByScore(std::vector<TournamentPlayerData>& rows) {
 }  // namespace
 
 Tournament::Tournament(TournamentController& controller, std::shared_ptr<TournamentData> data)
-    : _tournamentController(controller), _data(std::move(data)) {}
+    : _tournamentController(controller), _data(std::move(data)) {
+    SortByScore(_data->_allPlayersTournamentData);
+    KeepBestRows();
+}
 
 void Tournament::Init() {
     const TournamentPlayerData& own = _data->_playerData;
@@ -75,12 +81,15 @@ void Tournament::TrySendLocalDataToServer() {
 }
 
 void Tournament::OnScoreReply(const std::string& reply) {
-    const std::optional<int> applied = ReadAppliedScore(reply, std::exchange(_scoresInFlight, 0));
+    _scoresInFlight = 0;
+    const std::optional<int> applied = ReadAppliedScore(reply);
     if (!applied) {
         Utility::myassert(false, this, "Wrong delta from server" + reply.substr(0, kLoggedReplyLength));
         return;
     }
+    // More than was sent is still what the server counted: sending any of it again would count it twice.
     int& pending = _data->_playerData.scoresLocalDeltaCount;
+    Utility::myassert(*applied <= pending, this);
     pending = std::max(pending - *applied, 0);
     if (!IsFinished()) UpdateOwnRow();
     // Were the game to stop before the leaderboard comes, it would send this score a second time.
@@ -199,6 +208,17 @@ void Tournament::SetLeaderboard(std::vector<TournamentPlayerData> entries) {
     for (TournamentPlayerData& entry : entries) entry.tournament_id = _data->_tournamentUid;
     SortByScore(entries);
     _data->_allPlayersTournamentData = std::move(entries);
+    KeepBestRows();
+}
+
+void Tournament::KeepBestRows() {
+    std::vector<TournamentPlayerData>& rows = _data->_allPlayersTournamentData;
+    if (rows.size() <= kMaxLeaderboardRows) return;
+    const auto dropped = rows.begin() + kMaxLeaderboardRows;
+    // As the server does it: a player below the best takes the last row.
+    const auto own = std::ranges::find_if(dropped, rows.end(), [this](const auto& row) { return IsOwnEntry(row); });
+    if (own != rows.end()) *std::prev(dropped) = std::move(*own);
+    rows.erase(dropped, rows.end());
 }
 
 bool Tournament::IsOwnEntry(const TournamentPlayerData& entry) const {

@@ -60,6 +60,8 @@ private:
 
     /// An empty list leaves the old leaderboard in place.
     void SetLeaderboard(std::vector<TournamentPlayerData> entries);
+    /// Cuts a sorted leaderboard down to its best rows and the player's own.
+    void KeepBestRows();
     /// The player's row of the leaderboard, or null.
     [[nodiscard]] TournamentPlayerData* FindOwnRow() const;
     /// Makes a row that came from the server the player's entry, keeping the score that is pending.

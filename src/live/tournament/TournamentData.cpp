@@ -1,7 +1,9 @@
 #include "live/tournament/TournamentData.h"
 
+#include <cmath>
 #include <utility>
 
+#include "core/util/Utility.h"
 #include "platform/base/Json.h"
 #include "platform/base/Parse.h"
 
@@ -22,10 +24,19 @@ Json WriteList(const std::vector<Record>& records) {
     return json;
 }
 
-/// Null when it is no tournament of a known type.
+/// Whether the entry names a kind of tournament that this game has. One without a kind is a daily one.
+bool HasKnownType(const Json& json) {
+    const Json& type = json["_type"];
+    if (type.IsNull()) return true;
+    const double number = type.AsDouble(-1);
+    return type.IsNumber() && number == std::trunc(number) && number >= 0 &&
+           number < static_cast<double>(kTournamentTypeNames.size());
+}
+
+/// Null when it is no tournament of a known type: a newer game's kind, or damage.
 std::shared_ptr<TournamentData> ReadTournament(const Json& json) {
+    if (!json.IsObject() || !HasKnownType(json)) return nullptr;
     const int type = json["_type"].AsInt();
-    if (!json.IsObject() || type < 0 || std::cmp_greater_equal(type, kTournamentTypeNames.size())) return nullptr;
     return std::make_shared<TournamentData>(
         TournamentData{._type = static_cast<TournamentType>(type),
                        ._tournamentUid = json["_tournamentUid"].AsString(),
@@ -91,8 +102,13 @@ std::optional<TournamentControllerData> TournamentControllerData::FromText(std::
     TournamentControllerData data{._enabel = json["_enabel"].AsBool(),
                                   ._wasShownChangeNameDialog = json["_wasShownChangeNameDialog"].AsBool(),
                                   .internetUserData = InternetUserData::FromJson(user)};
+    // One tournament that can't be read costs only itself: the player's identity, and with it the rows on the server,
+    // must outlast it.
     for (const Json& item : tournaments.Items()) {
-        if (!data._tournamentDatas.emplace_back(ReadTournament(item))) return std::nullopt;
+        std::shared_ptr<TournamentData> tournament = ReadTournament(item);
+        if (Utility::myassert(tournament != nullptr, nullptr, "A saved tournament can't be read")) {
+            data._tournamentDatas.push_back(std::move(tournament));
+        }
     }
     return data;
 }

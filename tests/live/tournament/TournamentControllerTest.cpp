@@ -1,5 +1,6 @@
 #include "live/tournament/TournamentTest.h"
 #include "live/tournament/WebClient.h"
+#include "platform/base/Json.h"
 
 namespace lake {
 namespace {
@@ -107,13 +108,36 @@ TEST_F(TournamentControllerTest, AnUnknownUidDropsTheTournamentsWhoseLateReplies
 }
 
 TEST_F(TournamentControllerTest, AnUnreadableRecordIsKeptAsideAndTheDefaultUsed) {
-    for (const char* text : {R"({"_enabel": tr)", "[1]", R"({"_tournamentDatas": [{"_type": 7}]})"}) {
+    for (const char* text : {R"({"_enabel": tr)", "[1]", R"({"_tournamentDatas": {"_type": 0}})"}) {
         Options.entries[std::string(TournamentControllerData::kStoreKey)] = text;
         Start(ProfileAtLevel(5));
         EXPECT_EQ(Game().Get(TournamentControllerData::kBrokenStoreKey), text);
         EXPECT_EQ(Game().Get(TournamentControllerData::kStoreKey), TournamentControllerData().ToText());
         EXPECT_THAT(TakeProblems().asserts, SizeIs(1)) << text;
     }
+}
+
+TEST_F(TournamentControllerTest, ATournamentThatCantBeReadCostsOnlyItself) {
+    const TournamentControllerData record{
+        ._enabel = true,
+        .internetUserData = {.player_uid = "me", .name = "Ann"},
+        ._tournamentDatas = {std::make_shared<TournamentData>(Standing({{"me", 3}}))}};
+    Json root = ParseJson(record.ToText()).root;
+    // A kind that a newer game knows, and three kinds of damage.
+    root.Set("_tournamentDatas",
+             Json::Array({Json::Object({{"_type", 1}, {"_tournamentUid", "w1"}}), 5, root["_tournamentDatas"][0],
+                          Json::Object({{"_type", "Daily"}}), Json::Object({{"_type", 0.5}})}));
+    Options.entries[std::string(TournamentControllerData::kStoreKey)] = root.ToPrettyText();
+    Start(ProfileAtLevel(TournamentController::kFirstLevel));
+
+    EXPECT_THAT(TakeProblems().asserts, SizeIs(4));
+    EXPECT_EQ(Tournaments()->GetUserUid(), "me");
+    EXPECT_EQ(Tournaments()->GetUserName(), "Ann");
+    ASSERT_THAT(Tournaments()->ActiveTournament(), SizeIs(1));
+    EXPECT_EQ(Daily()->GetTournamentData()->_tournamentUid, "t1");
+    EXPECT_EQ(Own().scores, 3);
+    EXPECT_THAT(Saved()._tournamentDatas, SizeIs(1));
+    EXPECT_EQ(Game().Get(TournamentControllerData::kBrokenStoreKey), std::nullopt);
 }
 
 TEST_F(TournamentControllerTest, OnlyATournamentWithAScoreIsRemindedOfAndOutlastsItsEnd) {
@@ -154,13 +178,49 @@ TEST_F(OneTournamentTest, ALeaderboardKeepsTheScoreThatIsNotSentYet) {
     EXPECT_EQ(Own().scores, 6);
     EXPECT_EQ(Places(), (Scores{{"me", 1}, {"bo", 2}}));
 
-    for (const char* wrong : {"3", "-1", "", kErrorPage}) {
+    // A reply that is no count keeps the score to send again. One above what was sent is what the server counted:
+    // sending any of it again would count it twice.
+    for (const auto& [reply, pending, asksForResults] : std::vector<std::tuple<std::string, int, bool>>{
+             {"-1", 2, false}, {"", 2, false}, {kErrorPage, 2, false}, {"3", 0, true}}) {
         Refresh();
-        EXPECT_EQ(Server().Answer(kChangeScore, wrong).fields.at(1).second, "2");
-        EXPECT_THAT(TakeProblems().asserts, SizeIs(1)) << wrong;
+        EXPECT_EQ(Server().Answer(kChangeScore, reply).fields.at(1).second, "2");
+        EXPECT_THAT(TakeProblems().asserts, SizeIs(1)) << reply;
+        EXPECT_EQ(Own().scoresLocalDeltaCount, pending) << reply;
+        EXPECT_EQ(Server().Waiting(kRunningResults), asksForResults ? 1 : 0) << reply;
     }
-    EXPECT_EQ(Own().scoresLocalDeltaCount, 2);
-    EXPECT_EQ(Server().Waiting(kRunningResults), 0);
+    Refresh();
+    EXPECT_EQ(Server().Waiting(kChangeScore), 0);
+}
+
+TEST_F(OneTournamentTest, ALeaderboardKeepsItsBestRowsAndAlwaysTheOwnOne) {
+    const auto crowd = [](int players, int ownScore) {
+        Scores scores{{"me", ownScore}};
+        for (int player = 0; player < players; ++player) scores.emplace_back(fmt::format("p{}", player), 10 + player);
+        return scores;
+    };
+    static constexpr int kKept = 100;
+    const auto expectBest = [](int ownPlace) {
+        const std::vector<TournamentPlayerData>& rows = Daily()->GetAllPlayersTournamentData();
+        ASSERT_THAT(rows, SizeIs(kKept));
+        EXPECT_EQ(std::ranges::count(rows, "me", &TournamentPlayerData::player_uid), 1);
+        EXPECT_EQ(Own()._number, ownPlace);
+        EXPECT_EQ(rows.at(ownPlace - 1).player_uid, "me");
+    };
+
+    // A record saved with too long a leaderboard is cut as it is loaded.
+    StartWith(Standing(crowd(300, 3)));
+    Score(1);
+    expectBest(kKept);
+    for (const int ownScore : {3, 1'000'000}) {
+        Daily()->Init();
+        Server().Answer(kRunningResults, "t1|900|" + Reply(crowd(20'000, ownScore)));
+        expectBest(ownScore > 3 ? 1 : kKept);
+        EXPECT_EQ(Daily()->GetAllPlayersTournamentData().front().scores, ownScore > 3 ? ownScore : 20'009);
+        const std::string uids = Server().Answer(kUsersInfo, "").fields.at(0).second;
+        EXPECT_EQ(std::ranges::count(uids, ','), kKept - 1);
+    }
+    EXPECT_THAT(Saved()._tournamentDatas.at(0)->_allPlayersTournamentData, SizeIs(kKept));
+    TakeProblems();
 }
 
 TEST_F(OneTournamentTest, TheCountdownFollowsOnlyAReadableServerTime) {
