@@ -288,10 +288,11 @@ private:
         for (auto& [place, line] : byPlace) shot.lines.push_back(std::move(line));
         int index = 0;
         for (const Ref<CardLocker>& locker : board.AllLockers()) {
+            // One that has flown is on its way off the screen.
             const Vec2 place = locker->GetNode().Position();
-            shot.lines.push_back(fmt::format("locker {} {} free {} at {:.0f},{:.0f}", index++,
-                                             locker->Disabled ? "off" : "on", board.IsLockerAvailable(*locker), place.x,
-                                             place.y));
+            shot.lines.push_back(locker->Disabled ? fmt::format("locker {} off", index++)
+                                                  : fmt::format("locker {} free {} at {:.0f},{:.0f}", index++,
+                                                                board.IsLockerAvailable(*locker), place.x, place.y));
         }
         for (const Ref<CardLocker>& locker : board.AllLockers()) shot.lockers.push_back(!locker->Disabled);
 
