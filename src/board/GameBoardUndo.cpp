@@ -135,11 +135,7 @@ void GameBoard::UndoLastRecord() {
 
 void GameBoard::OnUndo(const UndoCardInfo& undoCardInfo) {
     TellEveryCard([&](Card& card) {
-        card.MakeUndo({.willBeOverlap = Utility::Contains(undoCardInfo._overlapCards, &card),
-                       .itCanceledCard = undoCardInfo._undoCard == &card,
-                       .isJoker = undoCardInfo._fromJoker,
-                       .stepped = Utility::Contains(undoCardInfo._steppedCards, &card),
-                       .undoInfo = undoCardInfo});
+        card.MakeUndo({.stepped = Utility::Contains(undoCardInfo._steppedCards, &card), .undoInfo = undoCardInfo});
     });
 }
 

@@ -48,11 +48,6 @@ struct UndoCardInfo {
 
 /// What one card on the board is told of an undo.
 struct UndoNotice {
-    /// The returning card will lie on this one.
-    bool willBeOverlap = false;
-    /// This is the card of the action.
-    bool itCanceledCard = false;
-    bool isJoker = false;
     /// The action stepped this card's marker on.
     bool stepped = false;
     const UndoCardInfo& undoInfo;
