@@ -166,6 +166,28 @@ TEST_F(MarkersTest, WhatACardOnItsWayBackCoversCanNotBeTakenAsTheOtherHalfOfAPai
     }
 }
 
+TEST_F(MarkersTest, ACardPlayedWhileARopePartnerWaitsIsNotSteppedByItsOwnMove) {
+    // The rope card's flight steps the up card to the 10, and the shutters to their last event before they close.
+    for (const auto& [kind, name] : {std::pair{"random_card_up", "9_hearts"}, {"random_card_open_close", "10_hearts"}}) {
+        SCOPED_TRACE(kind);
+        DealRow({"random_card_rope_1", "random_card_rope_1", kind, "king_spades"});
+        Card& tapped = CardOfKind(CardTypes::Rope, 0);
+        Card& card = CardNamed(kind);
+        tapped.Name = "5_clubs";
+        CardOfKind(CardTypes::Rope, 1).Name = "jack_clubs";
+        card.Name = name;
+
+        TapCard(tapped, 0);
+        TapCard(card, 2);
+        EXPECT_EQ(OpenName(), "10_hearts");
+        Undo();
+        Undo(1.5);
+        ASSERT_TRUE(IsOnBoard(card) && IsOnBoard(tapped));
+        EXPECT_EQ(card.Name, name);
+        EXPECT_TRUE(card.GetCardMarker()->Opened());
+    }
+}
+
 TEST_F(MarkersTest, ARopeComesUpOnlyOnceItsCardsHaveLandedAndHangsStillWhileTheBoardSlides) {
     StartWithLevelFile(TestLevelFile("rope_deal"));
     Menu()->StartGameMode(false);
