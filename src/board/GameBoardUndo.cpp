@@ -251,6 +251,8 @@ void GameBoard::OnCardReturned(Card& card, const CardList& closedBefore) {
     EndOfUndoStep(0)();
     card.UndoActionCompleted();
     if (!OnUndoAction()) SetCardsAndLockersOrderInLayerFromSibling();
+    // A recolouring while its flight carried it out of sight greyed it; its place decides now.
+    SetCardsColor();
     DelayedCall(card, kCoverDelay,
                 [this, returned = Ref(card), closedBefore] { CoverCardsAgain(*returned, closedBefore); });
 }
