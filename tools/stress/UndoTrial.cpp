@@ -94,11 +94,13 @@ public:
         }
         DealLevel(*_driver, run.level);
         Do({Kind::Rest});
+        // The run's own steps come after.
+        Result.stepsDone = 0;
     }
 
     /// False once the trial can't go on: a fault, or the level is over.
     bool Do(const TrialStep& step) {
-        if (!Outcome.fault.empty() || _isOver) return false;
+        if (!Result.fault.empty() || _isOver) return false;
         switch (step.kind) {
             case Kind::TapCard:
                 TapCard(step.value);
@@ -122,14 +124,14 @@ public:
                 Rest();
                 break;
         }
-        if (step.kind != Kind::Undo && step.kind != Kind::Wait && step.kind != Kind::Rest) ++Outcome.actions;
-        ++Outcome.stepsDone;
-        return Outcome.fault.empty() && !_isOver;
+        if (step.kind != Kind::Undo && step.kind != Kind::Wait && step.kind != Kind::Rest) ++Result.actions;
+        ++Result.stepsDone;
+        return Result.fault.empty() && !_isOver;
     }
 
     [[nodiscard]] static GameBoard& Board() { return *LevelBoard(); }
 
-    UndoTrialOutcome Outcome;
+    UndoTrialOutcome Result;
 
 private:
     void Tap(Vec2 point) { _driver->Tap(point); }
@@ -160,7 +162,7 @@ private:
         Tap(Board().GetUndoButton()->Position());
         const int depth = Board().UndoCount();
         if (depth < before) {
-            ++Outcome.undos;
+            ++Result.undos;
             _undone = true;
             // Whatever comes next must not be taken for the undone action.
             std::erase_if(_snapshots, [depth](const auto& entry) { return entry.first > depth; });
@@ -195,7 +197,7 @@ private:
     void Rest() {
         for (int quiet = 0, frame = 0; quiet < kQuietFrames; ++frame) {
             if (frame == kMaxFramesToRest) {
-                Outcome.fault = "the board never came to rest";
+                Result.fault = "the board never came to rest";
                 return;
             }
             _driver->RunFrame();
@@ -211,9 +213,9 @@ private:
         if (_undone) {
             std::erase_if(_snapshots, [depth](const auto& entry) { return entry.first > depth; });
             if (const auto before = _snapshots.find(depth); before != _snapshots.end()) {
-                ++Outcome.comparisons;
-                Outcome.fault = Compare(before->second, now);
-                if (!Outcome.fault.empty()) return;
+                ++Result.comparisons;
+                Result.fault = Compare(before->second, now);
+                if (!Result.fault.empty()) return;
             }
         }
         _snapshots.insert_or_assign(depth, now);
@@ -437,15 +439,15 @@ UndoTrialOutcome ReplayUndoTrial(const std::string& folder, const UndoTrialRun& 
         if (!trial.Do(step)) break;
     }
     trial.Do({Kind::Rest});
-    return trial.Outcome;
+    return trial.Result;
 }
 
 UndoTrialOutcome PlayUndoTrial(const std::string& folder, UndoTrialRun& run, int actions) {
     Trial trial(folder, run);
     TrialPlayer player(trial, run);
-    while (trial.Outcome.actions < actions && player.Act()) {
+    while (trial.Result.actions < actions && player.Act()) {
     }
-    return trial.Outcome;
+    return trial.Result;
 }
 
 UndoTrialRun ShrinkUndoTrial(const std::string& folder, UndoTrialRun run, int maxReplays) {
