@@ -173,7 +173,7 @@ public:
     [[nodiscard]] static bool IsRopeAvailable(const Card& clickedCard);
     /// Whether the card is free: nothing lies on it, and it is in sight.
     [[nodiscard]] bool IsCardAvailable(const Card& clickedCard, const FreeCardOptions& options = {}) const;
-    /// Whether a card that undo is bringing back will lie on it; such a card covers its place from the start of its way.
+    /// Whether a card that undo is bringing back will lie on it: such a card covers its place from the start.
     [[nodiscard]] bool IsCoveredOnTheWayBack(const Card& card) const;
     [[nodiscard]] bool IsLockerAvailable(const CardLocker& locker) const;
     [[nodiscard]] CardList GetCardsByType(CardTypes type, const CardFilter& filter = {}) const;

@@ -247,7 +247,8 @@ void GameBoard::MakeUndoForPairCardRope(const Card& card) {
 void GameBoard::OnCardReturned(Card& card, const CardList& closedBefore) {
     card.OnFlyAction = false;
     card.UpperCard = true;
-    std::erase_if(_returningCovers, [&card](const ReturningCover& cover) { return !cover.card || cover.card == &card; });
+    std::erase_if(_returningCovers,
+                  [&card](const ReturningCover& cover) { return !cover.card || cover.card == &card; });
     EndOfUndoStep(0)();
     card.UndoActionCompleted();
     if (!OnUndoAction()) SetCardsAndLockersOrderInLayerFromSibling();

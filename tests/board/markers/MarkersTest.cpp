@@ -148,7 +148,8 @@ TEST_F(MarkersTest, ARopePairLeavesAndReturnsTogether) {
 
 TEST_F(MarkersTest, WhatACardOnItsWayBackCoversCanNotBeTakenAsTheOtherHalfOfAPair) {
     // The first card is tapped while the undone 5, on its way back, covers the second again.
-    for (const auto& [first, second] : {std::pair{"random_card_rope_1", "random_card_rope_1"}, {"card_lock", "card_key"}}) {
+    for (const auto& [first, second] :
+         {std::pair{"random_card_rope_1", "random_card_rope_1"}, {"card_lock", "card_key"}}) {
         SCOPED_TRACE(first);
         Deal({.cards = {{first, 200, 1300}, {second, 700, 1200}, {"5_hearts", 700, 1300}}, .forced = "4_clubs"});
         Card& tapped = *Board().AllCards().at(0);
@@ -168,7 +169,8 @@ TEST_F(MarkersTest, WhatACardOnItsWayBackCoversCanNotBeTakenAsTheOtherHalfOfAPai
 
 TEST_F(MarkersTest, ACardPlayedWhileARopePartnerWaitsIsNotSteppedByItsOwnMove) {
     // The rope card's flight steps the up card to the 10, and the shutters to their last event before they close.
-    for (const auto& [kind, name] : {std::pair{"random_card_up", "9_hearts"}, {"random_card_open_close", "10_hearts"}}) {
+    for (const auto& [kind, name] :
+         {std::pair{"random_card_up", "9_hearts"}, {"random_card_open_close", "10_hearts"}}) {
         SCOPED_TRACE(kind);
         DealRow({"random_card_rope_1", "random_card_rope_1", kind, "king_spades"});
         Card& tapped = CardOfKind(CardTypes::Rope, 0);
