@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -55,7 +56,15 @@ struct Snapshot {
     int prizeId = 0;
     bool shieldOn = false;
     int shieldLives = 0;
+    /// The faces on the closed pile that a draw has chosen: a card that undo put back keeps its face for the next
+    /// draw.
+    std::map<std::string, std::string> chosenFaces;
 };
+
+/// Whole degrees from 0 to 359, however the turn got there.
+int DegreesOf(float angle) {
+    return (static_cast<int>(std::lround(angle)) % 360 + 360) % 360;
+}
 
 std::string MarkerState(const Card& card) {
     const CardMarker* marker = card.GetCardMarker();
@@ -238,6 +247,13 @@ private:
             was.push_back(fmt::format("shield lives {}", before.shieldLives));
             is.push_back(fmt::format("shield lives {}", now.shieldLives));
         }
+        // A face chosen since is chosen on purpose: only one chosen before must stay.
+        for (const auto& [id, face] : before.chosenFaces) {
+            const auto kept = now.chosenFaces.find(id);
+            was.push_back(fmt::format("closed {} face {}", id, face));
+            is.push_back(
+                fmt::format("closed {} face {}", id, kept == now.chosenFaces.end() ? "not chosen" : kept->second));
+        }
         if (was == is) return {};
         std::string fault = "after the undo the board is not as it was before the undone action:";
         const auto list = [&fault](std::string_view label, const auto& from, const auto& without) {
@@ -250,6 +266,10 @@ private:
         list("was", was, is);
         list("now", is, was);
         return fault;
+    }
+
+    [[nodiscard]] bool WasDrawn(const Card& card) const {
+        return std::ranges::any_of(_drawn, [&card](const Ref<Card>& drawn) { return drawn == &card; });
     }
 
     std::string IdOf(const Card& card) {
@@ -278,12 +298,13 @@ private:
             }
             std::string above;
             for (const std::string& one : onIt) above += one;
-            const Vec2 place = it.GetNode().LocalPosition();
-            byPlace[it.UnicalCardIdx] =
-                fmt::format("card {} {} {} face {} free {} upper {} tint {:.2f} at {:.0f},{:.0f} under{}{}", IdOf(it),
-                            kCardTypeNames.at(static_cast<std::size_t>(it.Type)), it.Name, it.Opened ? "up" : "down",
-                            !it.OnFlyAction && board.IsCardAvailable(it), it.UpperCard, it.Tint(), place.x, place.y,
-                            above, MarkerState(it));
+            const Node& node = it.GetNode();
+            const Vec2 place = node.LocalPosition();
+            byPlace[it.UnicalCardIdx] = fmt::format(
+                "card {} {} {} face {} free {} upper {} tint {:.2f} at {:.0f},{:.0f} turned {} scale {:.2f} under{}{}",
+                IdOf(it), kCardTypeNames.at(static_cast<std::size_t>(it.Type)), it.Name, it.Opened ? "up" : "down",
+                !it.OnFlyAction && board.IsCardAvailable(it), it.UpperCard, it.Tint(), place.x, place.y,
+                DegreesOf(node.LocalAngle()), node.Scale().x, above, MarkerState(it));
             const std::vector leaving{CardTypes::Adding, CardTypes::Lock, CardTypes::Key, CardTypes::Combination};
             if (Utility::Contains(leaving, it.Type)) shot.leaving[it.UnicalCardIdx] = it.Opened;
         }
@@ -299,10 +320,14 @@ private:
         for (const Ref<CardLocker>& locker : board.AllLockers()) shot.lockers.push_back(!locker->Disabled);
 
         std::string open = "open pile";
-        for (const Ref<Card>& card : deck.OpenedCards()) open += fmt::format(" {} {}", IdOf(*card), card->Name);
+        for (const Ref<Card>& card : deck.OpenedCards()) {
+            open += fmt::format(" {} {}", IdOf(*card), card->Name);
+            if (!WasDrawn(*card)) _drawn.push_back(card);
+        }
         std::string closed = "closed pile";
         for (const Ref<Card>& card : deck.ClosedCards()) {
             closed += fmt::format(" {}{}", IdOf(*card), card->IsJoker() ? " joker" : "");
+            if (WasDrawn(*card) && !deck.HasForcedFacesLeft()) shot.chosenFaces[IdOf(*card)] = card->Name;
         }
         shot.lines.push_back(std::move(open));
         shot.lines.push_back(std::move(closed));
@@ -330,6 +355,9 @@ private:
     bool _undone = false;
     bool _isOver = false;
     std::map<const Card*, int> _pileIds;
+    /// The cards seen on the open pile: one that undo puts back on the closed pile has its face chosen. A card made
+    /// later may take the place in memory of one that is gone, as a joker back at its button.
+    std::vector<Ref<Card>> _drawn;
 };
 
 /// Chooses what a player might do next, the board at rest, and does it.
