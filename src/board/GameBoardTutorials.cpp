@@ -73,8 +73,9 @@ bool GameBoard::TryCreateTutorial() {
     if (!IsInPlay() || GetCountValidCard() == 0 || _magnet) return false;
     const TutorialInfo& info = *std::exchange(_currentTutorialDlgInfo, nullptr);
     // Its joker is marked as it opens, not when it is chosen: a mark set under another tutorial would free the joker
-    // from that one's locks, and one chosen and then replaced would be left behind.
-    if (info.Name == kJokerTutorial) GetCardObjectByName(kJokerName, true);
+    // from that one's locks, and one chosen and then replaced would be left behind. That tutorial may also have
+    // played the joker, and this one would then wait for a card that isn't there.
+    if (info.Name == kJokerTutorial && (info.IsRetired() || !GetCardObjectByName(kJokerName, true))) return false;
     Dialogs().StartTutorialDialog(info);
     return true;
 }

@@ -170,6 +170,26 @@ TEST_F(LessonsTest, AJokerLeftAsTheOnlyMoveUnderALevelsOwnLessonStaysLockedUntil
     EXPECT_TRUE(Profile().IsHaveFlag(TutorialFlag("joker_on_board")));
 }
 
+TEST_F(LessonsTest, ALevelsOwnLessonThatPlaysTheJokerLeavesNothingForItsTutorial) {
+    Forget(TutorialFlag("joker_on_board"));
+    Play({.cards = {{"4_clubs", 200}, {"joker", 500, 1400}, {"9_clubs", 800}}, .forced = "3_hearts"});
+    const TutorialDialogEditorInfo lesson(ParseJson(R"({"tutorials": [{"name": "jokers_level", "nameBoard": "GameBoard",
+        "needUnlockLayersAfterClosed": true, "steps": [
+            {"textId": 55, "needSkipByClick": false, "objectForInteraction": "4_clubs", "enableLockAllCardsOnBoard": true},
+            {"textId": 55, "needSkipByClick": false, "objectForInteraction": "joker", "enableLockAllCardsOnBoard": true}]}]})")
+                                              .root);
+    Dialogs().StartTutorialDialog(lesson.TutorialInfos().front());
+    for (int step = 0; step < 2; ++step) {
+        ASSERT_TRUE(WaitForStep());
+        Game().Tap(HandPoint().value());
+    }
+    ASSERT_TRUE(WaitForNoDialog());
+    EXPECT_EQ(OpenName(), "joker");
+    EXPECT_TRUE(Profile().IsHaveFlag(TutorialFlag("joker_on_board")));
+    Wait(2);
+    EXPECT_EQ(Dialogs().CountDialogs(), 0);
+}
+
 TEST_F(LessonsTest, TheFirstFullComboBarPaysAfterItsTutorial) {
     Prepare("combo_bar", 2);
     Start(Player);
