@@ -81,16 +81,17 @@ void Tournament::TrySendLocalDataToServer() {
 }
 
 void Tournament::OnScoreReply(const std::string& reply) {
-    _scoresInFlight = 0;
+    const int sent = std::exchange(_scoresInFlight, 0);
     const std::optional<int> applied = ReadAppliedScore(reply);
     if (!applied) {
         Utility::myassert(false, this, "Wrong delta from server" + reply.substr(0, kLoggedReplyLength));
         return;
     }
-    // More than was sent is still what the server counted: sending any of it again would count it twice.
+    // The reply can only tell of the score that was sent: more than that is all of it, and the score won while the
+    // request was on its way stays to be sent.
     int& pending = _data->_playerData.scoresLocalDeltaCount;
-    Utility::myassert(*applied <= pending, this);
-    pending = std::max(pending - *applied, 0);
+    Utility::myassert(*applied <= sent, this);
+    pending = std::max(pending - std::min(*applied, sent), 0);
     if (!IsFinished()) UpdateOwnRow();
     // Were the game to stop before the leaderboard comes, it would send this score a second time.
     _tournamentController->Save();

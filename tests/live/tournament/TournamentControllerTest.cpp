@@ -179,14 +179,24 @@ TEST_F(OneTournamentTest, ALeaderboardKeepsTheScoreThatIsNotSentYet) {
     EXPECT_EQ(Places(), (Scores{{"me", 1}, {"bo", 2}}));
 
     // A reply that is no count keeps the score to send again. One above what was sent is what the server counted:
-    // sending any of it again would count it twice.
-    for (const auto& [reply, pending, asksForResults] : std::vector<std::tuple<std::string, int, bool>>{
-             {"-1", 2, false}, {"", 2, false}, {kErrorPage, 2, false}, {"3", 0, true}}) {
+    // sending any of it again would count it twice. It tells nothing of the score won while it was on its way.
+    struct Case {
+        std::string reply;
+        int wonOnTheWay;
+        const char* sent;
+        int pending;
+        bool asksForResults;
+    };
+    for (const Case& test :
+         {Case{"-1", 0, "2", 2, false}, Case{"", 0, "2", 2, false}, Case{kErrorPage, 0, "2", 2, false},
+          Case{"4", 1, "2", 1, true}, Case{"3", 0, "1", 0, true}}) {
+        const long asked = Server().Waiting(kRunningResults);
         Refresh();
-        EXPECT_EQ(Server().Answer(kChangeScore, reply).fields.at(1).second, "2");
-        EXPECT_THAT(TakeProblems().asserts, SizeIs(1)) << reply;
-        EXPECT_EQ(Own().scoresLocalDeltaCount, pending) << reply;
-        EXPECT_EQ(Server().Waiting(kRunningResults), asksForResults ? 1 : 0) << reply;
+        if (test.wonOnTheWay > 0) Score(test.wonOnTheWay);
+        EXPECT_EQ(Server().Answer(kChangeScore, test.reply).fields.at(1).second, test.sent) << test.reply;
+        EXPECT_THAT(TakeProblems().asserts, SizeIs(1)) << test.reply;
+        EXPECT_EQ(Own().scoresLocalDeltaCount, test.pending) << test.reply;
+        EXPECT_EQ(Server().Waiting(kRunningResults) - asked, test.asksForResults ? 1 : 0) << test.reply;
     }
     Refresh();
     EXPECT_EQ(Server().Waiting(kChangeScore), 0);
