@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include <fmt/format.h>
@@ -35,6 +37,7 @@ Tournament::Tournament(TournamentController& controller, std::shared_ptr<Tournam
     : _tournamentController(controller), _data(std::move(data)) {
     SortByScore(_data->_allPlayersTournamentData);
     KeepBestRows();
+    KeepProfilesOfRows();
 }
 
 void Tournament::Init() {
@@ -271,9 +274,21 @@ void Tournament::TryGetUsersInfo() {
         std::vector<InternetUserData> profiles = ReadProfiles(reply);
         if (profiles.empty()) return;
         _data->_allPlayersInfo = std::move(profiles);
+        KeepProfilesOfRows();
         _tournamentController->Save();
     };
     WebClient::Request("get_users_info.php", {{"uids", fmt::to_string(fmt::join(uids, ","))}}, {*this, onReply});
+}
+
+void Tournament::KeepProfilesOfRows() {
+    // Only the first profile of a player is ever read, so any further one goes as well.
+    std::unordered_set<std::string_view> wanted{_tournamentController->GetUserUid()};
+    for (const TournamentPlayerData& row : GetAllPlayersTournamentData()) wanted.insert(row.player_uid);
+    std::vector<InternetUserData> kept;
+    for (InternetUserData& profile : _data->_allPlayersInfo) {
+        if (wanted.erase(profile.player_uid) > 0) kept.push_back(std::move(profile));
+    }
+    _data->_allPlayersInfo = std::move(kept);
 }
 
 const InternetUserData* Tournament::GetPlayerInfoByUid(std::string_view uid) const {

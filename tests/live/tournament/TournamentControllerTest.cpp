@@ -202,12 +202,14 @@ TEST_F(OneTournamentTest, ALeaderboardKeepsTheScoreThatIsNotSentYet) {
     EXPECT_EQ(Server().Waiting(kChangeScore), 0);
 }
 
+/// The player and that many others, each a point above the one before, from 10.
+std::vector<std::pair<std::string, int>> Crowd(int players, int ownScore) {
+    std::vector<std::pair<std::string, int>> scores{{"me", ownScore}};
+    for (int player = 0; player < players; ++player) scores.emplace_back(fmt::format("p{}", player), 10 + player);
+    return scores;
+}
+
 TEST_F(OneTournamentTest, ALeaderboardKeepsItsBestRowsAndAlwaysTheOwnOne) {
-    const auto crowd = [](int players, int ownScore) {
-        Scores scores{{"me", ownScore}};
-        for (int player = 0; player < players; ++player) scores.emplace_back(fmt::format("p{}", player), 10 + player);
-        return scores;
-    };
     static constexpr int kKept = 100;
     const auto expectBest = [](int ownPlace) {
         const std::vector<TournamentPlayerData>& rows = Daily()->GetAllPlayersTournamentData();
@@ -218,18 +220,51 @@ TEST_F(OneTournamentTest, ALeaderboardKeepsItsBestRowsAndAlwaysTheOwnOne) {
     };
 
     // A record saved with too long a leaderboard is cut as it is loaded.
-    StartWith(Standing(crowd(300, 3)));
+    StartWith(Standing(Crowd(300, 3)));
     Score(1);
     expectBest(kKept);
     for (const int ownScore : {3, 1'000'000}) {
         Daily()->Init();
-        Server().Answer(kRunningResults, "t1|900|" + Reply(crowd(20'000, ownScore)));
+        Server().Answer(kRunningResults, "t1|900|" + Reply(Crowd(20'000, ownScore)));
         expectBest(ownScore > 3 ? 1 : kKept);
         EXPECT_EQ(Daily()->GetAllPlayersTournamentData().front().scores, ownScore > 3 ? ownScore : 20'009);
         const std::string uids = Server().Answer(kUsersInfo, "").fields.at(0).second;
         EXPECT_EQ(std::ranges::count(uids, ','), kKept - 1);
     }
     EXPECT_THAT(Saved()._tournamentDatas.at(0)->_allPlayersTournamentData, SizeIs(kKept));
+    TakeProblems();
+}
+
+TEST_F(OneTournamentTest, OnlyTheProfilesOfTheKeptRowsAreKept) {
+    const auto expectOneProfileARow = [](const TournamentData& data) {
+        ASSERT_EQ(data._allPlayersInfo.size(), data._allPlayersTournamentData.size());
+        for (const TournamentPlayerData& row : data._allPlayersTournamentData) {
+            EXPECT_EQ(std::ranges::count(data._allPlayersInfo, row.player_uid, &InternetUserData::player_uid), 1)
+                << row.player_uid;
+        }
+    };
+    // A record saved with every profile keeps, as it is loaded, those of the rows that it keeps.
+    StartWith(Standing(Crowd(5000, 3)));
+    expectOneProfileARow(*Daily()->GetTournamentData());
+    expectOneProfileARow(*Saved()._tournamentDatas.at(0));
+
+    // A reply with the profiles of every player, some of them twice, keeps the first of each player in a row. The
+    // player's own is among them, though the player is below the best.
+    Daily()->Init();
+    Server().Answer(kRunningResults, "t1|900|" + Reply(Crowd(20'000, 3)));
+    std::vector<std::string> profiles;
+    for (const auto& [uid, score] : Crowd(20'000, 3)) {
+        profiles.push_back(fmt::format(R"({{"player_uid":"{}","name":"{}","region":"BR"}})", uid, uid));
+    }
+    profiles.emplace_back(R"({"player_uid":"p19999","name":"Later"})");
+    profiles.emplace_back(R"({"player_uid":"me","name":"Later"})");
+    Server().Answer(kUsersInfo, fmt::to_string(fmt::join(profiles, "|")));
+
+    expectOneProfileARow(*Daily()->GetTournamentData());
+    EXPECT_EQ(Daily()->GetPlayerInfoByUid("p19999")->name, "p19999");
+    EXPECT_EQ(Daily()->GetPlayerInfoByUid("me")->region, "br");
+    expectOneProfileARow(*Saved()._tournamentDatas.at(0));
+    EXPECT_LT(Game().Get(TournamentControllerData::kStoreKey)->size(), 100'000U);
     TakeProblems();
 }
 
