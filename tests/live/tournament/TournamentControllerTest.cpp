@@ -137,7 +137,48 @@ TEST_F(TournamentControllerTest, ATournamentThatCantBeReadCostsOnlyItself) {
     EXPECT_EQ(Daily()->GetTournamentData()->_tournamentUid, "t1");
     EXPECT_EQ(Own().scores, 3);
     EXPECT_THAT(Saved()._tournamentDatas, SizeIs(1));
-    EXPECT_EQ(Game().Get(TournamentControllerData::kBrokenStoreKey), std::nullopt);
+    // Kept aside whole, so that the newer game can still take its own tournament and send its points.
+    EXPECT_EQ(Game().Get(TournamentControllerData::kBrokenStoreKey), root.ToPrettyText());
+}
+
+TEST_F(TournamentControllerTest, ThePlayerKeepsTheirIdentityWhereverTheRecordHoldsIt) {
+    TournamentData held = Standing({{"bo", 5}, {"me", 3}});
+    held._allPlayersInfo.at(1) = {.player_uid = "me", .name = "Ann", .region = "br"};
+    const TournamentControllerData record{._enabel = true,
+                                          ._wasShownChangeNameDialog = true,
+                                          .internetUserData = {.player_uid = "me", .name = "Ann", .region = "br"},
+                                          ._tournamentDatas = {std::make_shared<TournamentData>(held)}};
+    const auto damaged = [&record](std::string_view key, Json value) {
+        Json root = ParseJson(record.ToText()).root;
+        return root.Set(key, std::move(value)).ToPrettyText();
+    };
+    const std::string keptAside = damaged("internetUserData", "me");
+    const std::vector<std::pair<std::string, std::size_t>> cases = {
+        // The record, and how many tournaments it still holds. An identity that can't be read is the one that the
+        // tournament's own entry and profile give.
+        {damaged("_tournamentDatas", Json::Object({{"_type", 0}})), 0},
+        {damaged("_tournamentDatas", 7), 0},
+        {keptAside, 1},
+    };
+    for (const auto& [text, tournaments] : cases) {
+        Options.entries[std::string(TournamentControllerData::kStoreKey)] = text;
+        StartUnregistered(TournamentController::kFirstLevel);
+        EXPECT_THAT(TakeProblems().asserts, SizeIs(1)) << text;
+        EXPECT_EQ(Saved().internetUserData.ToJson().ToText(), record.internetUserData.ToJson().ToText()) << text;
+        EXPECT_THAT(Tournaments()->ActiveTournament(), SizeIs(tournaments)) << text;
+        EXPECT_EQ(Game().Get(TournamentControllerData::kBrokenStoreKey), text);
+        Refresh();
+        EXPECT_EQ(Server().Waiting(kCreateUid), 0) << text;
+    }
+    EXPECT_EQ(Own().scores, 3);
+
+    // A text that is no record at all holds nothing that a later game could take: it doesn't take the place of one
+    // kept aside before. Nor does a start that reads the whole record.
+    Options.entries[std::string(TournamentControllerData::kStoreKey)] = R"({"_enabel": tr)";
+    StartUnregistered(TournamentController::kFirstLevel);
+    EXPECT_THAT(TakeProblems().asserts, SizeIs(1));
+    Restart();
+    EXPECT_EQ(Game().Get(TournamentControllerData::kBrokenStoreKey), keptAside);
 }
 
 TEST_F(TournamentControllerTest, OnlyATournamentWithAScoreIsRemindedOfAndOutlastsItsEnd) {
