@@ -93,7 +93,7 @@ void Tournament::OnScoreReply(const std::string& reply) {
     // The reply can only tell of the score that was sent: more than that is all of it, and the score won while the
     // request was on its way stays to be sent.
     int& pending = _data->_playerData.scoresLocalDeltaCount;
-    Utility::myassert(*applied <= sent, this);
+    Utility::myassert(*applied <= std::min(sent, pending), this);
     pending = std::max(pending - std::min(*applied, sent), 0);
     if (!IsFinished()) UpdateOwnRow();
     // Were the game to stop before the leaderboard comes, it would send this score a second time.

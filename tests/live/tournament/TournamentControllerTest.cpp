@@ -243,6 +243,21 @@ TEST_F(OneTournamentTest, ALeaderboardKeepsTheScoreThatIsNotSentYet) {
     EXPECT_EQ(Server().Waiting(kChangeScore), 0);
 }
 
+TEST_F(OneTournamentTest, AScoreReplyForMoreThanIsStillPendingIsFlagged) {
+    // The tournament ends while a non-member's first score is on its way, and the final leaderboard gives the player
+    // its last row, with nothing pending, before the reply comes.
+    StartWith(Standing({}));
+    Score(2);
+    Tournaments()->UpdateTournamentTime(2000);
+    Server().Answer(kFinalResults, Reply({{"bo", 3}}));
+    ASSERT_EQ(Own().scoresLocalDeltaCount, 0);
+    TakeProblems();
+
+    Server().Answer(kChangeScore, "2");
+    EXPECT_THAT(TakeProblems().asserts, SizeIs(1));
+    EXPECT_EQ(Own().scoresLocalDeltaCount, 0);
+}
+
 /// The player and that many others, each a point above the one before, from 10.
 std::vector<std::pair<std::string, int>> Crowd(int players, int ownScore) {
     std::vector<std::pair<std::string, int>> scores{{"me", ownScore}};
