@@ -179,6 +179,20 @@ TEST_F(TournamentControllerTest, ThePlayerKeepsTheirIdentityWhereverTheRecordHol
     EXPECT_THAT(TakeProblems().asserts, SizeIs(1));
     Restart();
     EXPECT_EQ(Game().Get(TournamentControllerData::kBrokenStoreKey), keptAside);
+
+    // The player's own profile outlasts their row, so that an identity damaged at a later start still finds the name.
+    TournamentData left = Standing({{"bo", 5}});
+    left._playerData = {.player_uid = "me", .scores = 3};
+    left._allPlayersInfo.push_back(record.internetUserData);
+    TournamentControllerData leftRecord = record;
+    leftRecord._tournamentDatas = {std::make_shared<TournamentData>(left)};
+    Options.entries[std::string(TournamentControllerData::kStoreKey)] = leftRecord.ToText();
+    StartUnregistered(TournamentController::kFirstLevel);
+    Json saved = ParseJson(*Game().Get(TournamentControllerData::kStoreKey)).root;
+    Options.entries[std::string(TournamentControllerData::kStoreKey)] = saved.Set("internetUserData", 0).ToText();
+    StartUnregistered(TournamentController::kFirstLevel);
+    EXPECT_THAT(TakeProblems().asserts, SizeIs(1));
+    EXPECT_EQ(Saved().internetUserData.ToJson().ToText(), record.internetUserData.ToJson().ToText());
 }
 
 TEST_F(TournamentControllerTest, OnlyATournamentWithAScoreIsRemindedOfAndOutlastsItsEnd) {
