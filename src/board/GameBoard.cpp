@@ -155,6 +155,7 @@ void GameBoard::ClearBoard() {
     _winAwaitsDialog = false;
     _runningUndoSteps = 0;
     _undoBlocksTaps = false;
+    _returningCovers.clear();
 }
 
 void GameBoard::AddObjectsForDestroyAfterClearBoard(Node& obj) {

@@ -173,6 +173,8 @@ public:
     [[nodiscard]] static bool IsRopeAvailable(const Card& clickedCard);
     /// Whether the card is free: nothing lies on it, and it is in sight.
     [[nodiscard]] bool IsCardAvailable(const Card& clickedCard, const FreeCardOptions& options = {}) const;
+    /// Whether a card that undo is bringing back will lie on it: such a card covers its place from the start.
+    [[nodiscard]] bool IsCoveredOnTheWayBack(const Card& card) const;
     [[nodiscard]] bool IsLockerAvailable(const CardLocker& locker) const;
     [[nodiscard]] CardList GetCardsByType(CardTypes type, const CardFilter& filter = {}) const;
     /// The uncovered cards that no rope holds back. `GetUpperCards` asserts that there are some.
@@ -427,6 +429,8 @@ private:
     [[nodiscard]] CardList::const_iterator FindPlaceIfUncovered(const Card& clickedCard,
                                                                 const FreeCardOptions& options) const;
     [[nodiscard]] bool IsCoveredByLocker(const BoxCollider& collider) const;
+    [[nodiscard]] bool IsCoveredOnTheWayBack(const CardLocker& locker) const;
+    [[nodiscard]] std::vector<Ref<CardLocker>> GetLockersUnder(const Card& card) const;
 
     // --- Taps and moves ---
 
@@ -480,6 +484,14 @@ private:
     int _runningUndoSteps = 0;
     /// A move now would part a returning rope card from its partner, or scroll a tall board away under the card.
     bool _undoBlocksTaps = false;
+    /// A card that undo is bringing back, and what it will lie on. Until it lands it covers nothing where it flies, so
+    /// these count as covered from the start of its way back.
+    struct ReturningCover {
+        Ref<Card> card;
+        CardList cards;
+        std::vector<Ref<CardLocker>> lockers;
+    };
+    std::vector<ReturningCover> _returningCovers;
     bool _undoEnabled = true;
     bool _undoButtonShown = true;
 

@@ -134,10 +134,12 @@ void GameBoard::PlaySoundStartBoard() {
 // --- A move ---
 
 void GameBoard::FlyCardAction(Card& card, const MoveOptions& options) {
-    if (!IsCardInActiveCardWithRope(card) || IsLevelTesterRunning()) TrySpeedUpCardFlyingWithRope();
     RemoveCard(card);
     // First, since the record holds how things stood before the move.
     if (options.needSaveUndo) AddCardToUndo(card, CardPlace::GameBoard, GetTouchingCards(card));
+    // Only now, since the flight of a rope card that waits steps every card on the board, and the card that is being
+    // played doesn't step by its own move.
+    if (!IsCardInActiveCardWithRope(card) || IsLevelTesterRunning()) TrySpeedUpCardFlyingWithRope();
     ++_currentCombo;
     AddCoinsRewardFromCard();
 

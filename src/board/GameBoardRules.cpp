@@ -129,13 +129,28 @@ CardList::const_iterator GameBoard::FindPlaceIfUncovered(const Card& clickedCard
         isCovered = isCovered || covers(later);
     }
     if (!Utility::myassert(place != _allCards.end(), this)) return _allCards.end();
-    if (isCovered || IsCoveredByLocker(clickedCard.Collider())) return _allCards.end();
+    if (isCovered || IsCoveredByLocker(clickedCard.Collider()) || IsCoveredOnTheWayBack(clickedCard)) {
+        return _allCards.end();
+    }
     return place;
 }
 
 bool GameBoard::IsLockerAvailable(const CardLocker& locker) const {
-    return !IsCoveredByLocker(locker.Collider()) && std::ranges::none_of(_allCards, [&](const Ref<Card>& card) {
-        return !card->OnFlyAction && LiesOn(card->Collider(), locker.Collider());
+    return !IsCoveredByLocker(locker.Collider()) && !IsCoveredOnTheWayBack(locker) &&
+           std::ranges::none_of(_allCards, [&](const Ref<Card>& card) {
+               return !card->OnFlyAction && LiesOn(card->Collider(), locker.Collider());
+           });
+}
+
+bool GameBoard::IsCoveredOnTheWayBack(const Card& card) const {
+    return std::ranges::any_of(_returningCovers, [&](const ReturningCover& cover) {
+        return cover.card && cover.card->OnFlyAction && Utility::Contains(cover.cards, &card);
+    });
+}
+
+bool GameBoard::IsCoveredOnTheWayBack(const CardLocker& locker) const {
+    return std::ranges::any_of(_returningCovers, [&](const ReturningCover& cover) {
+        return cover.card && cover.card->OnFlyAction && Utility::Contains(cover.lockers, &locker);
     });
 }
 
@@ -164,6 +179,12 @@ CardList GameBoard::GetUpperCards() const {
 
 CardList GameBoard::GetTouchingCards(const Card& card) const {
     return Filtered(_allCards, [&](const Card& other) { return &other != &card && other.IsIntersectedByCard(card); });
+}
+
+std::vector<Ref<CardLocker>> GameBoard::GetLockersUnder(const Card& card) const {
+    std::vector<Ref<CardLocker>> lockers = _allLockers;
+    std::erase_if(lockers, [&](const Ref<CardLocker>& locker) { return !LiesOn(card.Collider(), locker->Collider()); });
+    return lockers;
 }
 
 CardList GameBoard::GetCardOverlap(const Card& card) const {

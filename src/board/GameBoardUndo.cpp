@@ -45,14 +45,19 @@ void RefundJoker(int price) {
 }  // namespace
 
 void GameBoard::AddCardToUndo(Card& card, CardPlace cardPlace, CardList overlapCards, int jokerPrice) {
+    // One that undo is bringing back only passes by; the card will not lie on it.
+    std::erase_if(overlapCards, [](const Ref<Card>& other) { return other->OnFlyAction; });
     CardList closedCards = overlapCards;
     std::erase_if(closedCards, [](const Ref<Card>& other) { return other->Opened && !other->OnCloseAction; });
+    std::vector<Ref<CardLocker>> lockers;
+    if (cardPlace == CardPlace::GameBoard) lockers = GetLockersUnder(card);
     RecordForUndo({._undoCard = card,
                    ._cardPlace = cardPlace,
                    ._fromJoker = card.IsJoker() && !card.FromCombo,
                    ._jokerPrice = jokerPrice,
                    ._overlapCards = std::move(overlapCards),
-                   ._overlapCardsClosed = std::move(closedCards)});
+                   ._overlapCardsClosed = std::move(closedCards),
+                   ._overlapLockers = std::move(lockers)});
 }
 
 void GameBoard::AddDrawToUndo(Card& card, const CardList& steppedCards) {
@@ -135,11 +140,7 @@ void GameBoard::UndoLastRecord() {
 
 void GameBoard::OnUndo(const UndoCardInfo& undoCardInfo) {
     TellEveryCard([&](Card& card) {
-        card.MakeUndo({.willBeOverlap = Utility::Contains(undoCardInfo._overlapCards, &card),
-                       .itCanceledCard = undoCardInfo._undoCard == &card,
-                       .isJoker = undoCardInfo._fromJoker,
-                       .stepped = Utility::Contains(undoCardInfo._steppedCards, &card),
-                       .undoInfo = undoCardInfo});
+        card.MakeUndo({.stepped = Utility::Contains(undoCardInfo._steppedCards, &card), .undoInfo = undoCardInfo});
     });
 }
 
@@ -200,8 +201,18 @@ void GameBoard::UndoMove(const UndoCardInfo& record) {
     card.IgnoreLeftTime = kSettleTime;
     _allCards.emplace_back(card);
     _undoBlocksTaps = _sliderScreenEnabled || PairOf(card);
+    // Else a pair, a pairing or a booster could take what lies under it before it lands.
+    _returningCovers.push_back({card, record._overlapCards, record._overlapLockers});
     for (const Ref<Card>& covered : record._overlapCards) {
-        if (covered) covered->IgnoreLeftTime = kSettleTime;
+        if (!covered) continue;
+        covered->IgnoreLeftTime = kSettleTime;
+        if (!Utility::Contains(_allCards, covered) || covered->OnFlyAction || IsCardAvailable(*covered)) continue;
+        covered->UpperCard = false;
+        covered->SetUnavailableColor();
+        // A rope card is white only while both of its cards are free; turning face down would grey its partner, but
+        // that waits for the landing.
+        const CardMarker* marker = covered->GetCardMarker();
+        if (Card* partner = marker && marker->Enabled ? marker->PairCard() : nullptr) partner->SetUnavailableColor();
     }
 
     if (!_sliderScreenEnabled || IsCardLayerAt(record._yPositionCardsLayer)) {
@@ -240,9 +251,13 @@ void GameBoard::MakeUndoForPairCardRope(const Card& card) {
 void GameBoard::OnCardReturned(Card& card, const CardList& closedBefore) {
     card.OnFlyAction = false;
     card.UpperCard = true;
+    std::erase_if(_returningCovers,
+                  [&card](const ReturningCover& cover) { return !cover.card || cover.card == &card; });
     EndOfUndoStep(0)();
     card.UndoActionCompleted();
     if (!OnUndoAction()) SetCardsAndLockersOrderInLayerFromSibling();
+    // A recolouring while its flight carried it out of sight greyed it; its place decides now.
+    SetCardsColor();
     DelayedCall(card, kCoverDelay,
                 [this, returned = Ref(card), closedBefore] { CoverCardsAgain(*returned, closedBefore); });
 }

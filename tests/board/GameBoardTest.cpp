@@ -335,6 +335,20 @@ TEST_F(BoardTest, ATallBoardStartsAtItsFootFollowsTheMovesAndGoesBackOnUndo) {
     EXPECT_FALSE(top.Opened);
 }
 
+TEST_F(BoardTest, OnATallBoardACardThatUndoTakesBackInMidFlightComesBackWhite) {
+    // The 6 lies near the top of the band and the 2 above it, out of sight, so that every move scrolls the board, if
+    // only to where it stands.
+    Play({.cards = {{"2_spades", 150, -100}, {"6_clubs", 540, 480}, {"9_spades", 900, 1500}}, .forced = "5_hearts"});
+    const Card& card = CardNamed("6_clubs");
+    ASSERT_TRUE(Board().IsCardAvailable(card));
+    // Its way to the pile carries it above the band, and the undo takes it from there.
+    TapCard("6_clubs", 0.15);
+    Undo(2);
+    ASSERT_TRUE(Board().IsCardAvailable(card));
+    EXPECT_TRUE(card.UpperCard);
+    EXPECT_EQ(card.GetNode().Find("Body/Picture")->Get<Image>()->Tint.r, 1);
+}
+
 TEST_F(BoardTest, ATallBoardThatFitsItsBandStillShowsItsDeck) {
     Play({.cards = {{"6_clubs", 300, -100}, {"random_card", 700, 200}}, .forced = "5_hearts"});
     EXPECT_EQ(OpenName(), "5_hearts");

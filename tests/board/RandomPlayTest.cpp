@@ -26,7 +26,9 @@ bool IsFreeByThePlainRule(const Card& card, const FreeCardOptions& options) {
         return !locker->Disabled && cover.Touches(card.Collider()) &&
                cover.GetNode().SiblingIndex() >= card.GetNode().SiblingIndex();
     });
-    return !isCovered && !isUnderLocker && (!board.IsTallBoard() || board.CheckCardWithinSightOf(card));
+    // What a card on its way back will lie on is known only to the board, from the card's record.
+    return !isCovered && !isUnderLocker && !board.IsCoveredOnTheWayBack(card) &&
+           (!board.IsTallBoard() || board.CheckCardWithinSightOf(card));
 }
 
 struct Layout {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/cards/Card.h"
+#include "board/cards/CardLocker.h"
 
 namespace lake {
 
@@ -34,6 +35,8 @@ struct UndoCardInfo {
     /// The cards that a played card touched, and those of them that lay face down. Some may be gone by now.
     CardList _overlapCards{};
     CardList _overlapCardsClosed{};
+    /// The lockers that a played card lay on.
+    std::vector<Ref<CardLocker>> _overlapLockers{};
 
     /// The cards whose markers stepped on at the action; undo steps those back, and no other.
     CardList _steppedCards{};
@@ -48,11 +51,6 @@ struct UndoCardInfo {
 
 /// What one card on the board is told of an undo.
 struct UndoNotice {
-    /// The returning card will lie on this one.
-    bool willBeOverlap = false;
-    /// This is the card of the action.
-    bool itCanceledCard = false;
-    bool isJoker = false;
     /// The action stepped this card's marker on.
     bool stepped = false;
     const UndoCardInfo& undoInfo;

@@ -13,7 +13,8 @@ public:
     void AddUndoInfo(UndoCardInfo info) { _allUndoCardsInfo.push_back(std::move(info)); }
     /// Takes the top record off. Asserts when there is none.
     std::optional<UndoCardInfo> GetUndoInfo();
-    /// Adds to the newest record of that card's action from that place; a card may land after newer actions.
+    /// Adds to the newest record of that card's action from that place. Markers step when a card's flight starts, and a
+    /// rope's second card starts its flight after newer actions may have been recorded.
     void AddSteppedCards(const Card& card, CardPlace cardPlace, const CardList& stepped);
     /// Whether the top record is that card's.
     [[nodiscard]] bool CheckLastCard(const Card* card) const;

@@ -126,6 +126,17 @@ TEST_F(BoostersTest, TheRocketTakesUncoveredCardsAndWholeRopesButNoGuardedCard) 
     EXPECT_EQ(Board().GetLevelReward().LevelCollectedCoins, 0);
 }
 
+TEST_F(BoostersTest, ARocketThatACardOnItsWayBackCoversAgainStaysWhereItIs) {
+    DealRow({}, {{"9_clubs", 540, 1300}, {"5_hearts", 540, 1400}}, [] { Board().NeedRocketOnStart = true; });
+    TapCard("5_hearts");
+    Undo(0.2);
+    TapRocket();
+    Wait(2);
+    EXPECT_FALSE(Board().OnFlyRocket());
+    EXPECT_EQ(Board().AllLockers().size(), 1U);
+    EXPECT_TRUE(CardNamed("5_hearts").UpperCard);
+}
+
 TEST_F(BoostersTest, ThePressThatClosesTheOptionsLeavesAFreeRocketWhereItIs) {
     DealRocketColumn({{"5_clubs", 150, 900}});
     Tap("ButtonOptions");

@@ -7,6 +7,7 @@
 #include "platform/base/Diagnostics.h"
 #include "platform/effects/Line.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/layout/Group.h"
 
 namespace lake {
@@ -144,6 +145,65 @@ TEST_F(MarkersTest, ARopePairLeavesAndReturnsTogether) {
     EXPECT_EQ(OpenName(), "4_clubs") << "no tap parts the two halves of the undo";
     EXPECT_TRUE(IsOnBoard(tapped) && IsOnBoard(partner) && rope.IsActive());
     EXPECT_FALSE(under.Opened);
+}
+
+TEST_F(MarkersTest, WhatACardOnItsWayBackCoversCanNotBeTakenAsTheOtherHalfOfAPair) {
+    // The first card is tapped while the undone 5, on its way back, covers the second again.
+    for (const auto& [first, second] :
+         {std::pair{"random_card_rope_1", "random_card_rope_1"}, {"card_lock", "card_key"}}) {
+        SCOPED_TRACE(first);
+        Deal({.cards = {{first, 200, 1300}, {second, 700, 1200}, {"5_hearts", 700, 1300}}, .forced = "4_clubs"});
+        Card& tapped = *Board().AllCards().at(0);
+        Card& covered = *Board().AllCards().at(1);
+        tapped.Name = "3_clubs";
+        TapCard("5_hearts");
+        ASSERT_TRUE(covered.UpperCard && covered.Opened);
+
+        Undo(0.2);
+        TapCard(tapped, 2);
+        EXPECT_TRUE(IsOnBoard(tapped) && IsOnBoard(covered));
+        EXPECT_FALSE(covered.UpperCard || covered.Opened);
+        EXPECT_TRUE(CardNamed("5_hearts").UpperCard);
+        EXPECT_EQ(OpenName(), "4_clubs");
+    }
+}
+
+TEST_F(MarkersTest, ARopeCardThatACardOnItsWayBackCoversGreysItsPartnerAtOnce) {
+    Deal({.cards = {{"random_card_rope_1", 200, 1300}, {"random_card_rope_1", 700, 1300}, {"5_hearts", 200, 1200}},
+          .forced = "4_clubs"});
+    const Card& covered = *Board().AllCards().at(0);
+    const Card& partner = *Board().AllCards().at(1);
+    const auto tint = [](const Card& card) { return card.GetNode().Find("Body/Picture")->Get<Image>()->Tint.r; };
+    TapCard("5_hearts", 2);
+    ASSERT_EQ(tint(partner), 1);
+
+    // Before the 5 lands and the covered card turns face down.
+    Undo(0.35);
+    ASSERT_TRUE(covered.Opened && !covered.UpperCard);
+    EXPECT_LT(tint(partner), 1);
+}
+
+TEST_F(MarkersTest, ACardPlayedWhileARopePartnerWaitsIsNotSteppedByItsOwnMove) {
+    // The rope card's flight steps the up card to the 10, and the shutters to their last event before they close.
+    for (const auto& [kind, name] :
+         {std::pair{"random_card_up", "9_hearts"}, {"random_card_open_close", "10_hearts"}}) {
+        SCOPED_TRACE(kind);
+        DealRow({"random_card_rope_1", "random_card_rope_1", kind, "king_spades"});
+        Card& tapped = CardOfKind(CardTypes::Rope, 0);
+        Card& card = CardNamed(kind);
+        tapped.Name = "5_clubs";
+        CardOfKind(CardTypes::Rope, 1).Name = "jack_clubs";
+        card.Name = name;
+
+        TapCard(tapped, 0);
+        TapCard(card, 2);
+        EXPECT_EQ(OpenName(), "10_hearts");
+        Undo();
+        Undo(1.5);
+        ASSERT_TRUE(IsOnBoard(card) && IsOnBoard(tapped));
+        EXPECT_EQ(card.Name, name);
+        EXPECT_TRUE(card.GetCardMarker()->Opened());
+    }
 }
 
 TEST_F(MarkersTest, ARopeComesUpOnlyOnceItsCardsHaveLandedAndHangsStillWhileTheBoardSlides) {

@@ -45,12 +45,12 @@ bool SacrificeMarker::MakeClickOnMarker() {
     if (!board.IsInPlay()) return false;
 
     _willBeDisabled = true;
-    _sacrifice = {.openDeckCard = deck.OpenedDeckCard(), .wasChangeDeck = deck.CountOpenDeckCard() < 2};
-    deck.StartFlyOpenCardToGameBoard(ParentCard->GetNode().Position(), _sacrifice.wasChangeDeck,
+    const Sacrifice sacrifice{.openDeckCard = deck.OpenedDeckCard(), .wasChangeDeck = deck.CountOpenDeckCard() < 2};
+    deck.StartFlyOpenCardToGameBoard(ParentCard->GetNode().Position(), sacrifice.wasChangeDeck,
                                      {*this, [this](Card& thrown) { OnStruck(thrown); }});
     // After the draw that the throw may make, which keeps its own record below this one.
     CardList stepped = board.OnFlyOpenCardToGameBoard();
-    board.AddSacrificeToUndo(*ParentCard, _sacrifice, std::move(stepped));
+    board.AddSacrificeToUndo(*ParentCard, sacrifice, std::move(stepped));
     board.DelayLevelTester(kTesterWait);
     return true;
 }

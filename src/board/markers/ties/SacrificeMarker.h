@@ -1,7 +1,6 @@
 #pragma once
 
 #include "board/markers/StaggeredMarker.h"
-#include "board/undo/UndoCardInfo.h"
 #include "platform/tween/Tween.h"
 
 namespace lake {
@@ -15,10 +14,6 @@ public:
     bool MakeClickOnMarker() override;
     void UndoSacrifice() override { SetLockState(); }
 
-    /// The card that was thrown, and whether the deck had to draw another in its place.
-    [[nodiscard]] Card* OpenDeckCard() const { return _sacrifice.openDeckCard.Get(); }
-    [[nodiscard]] bool WasChangeDeck() const { return _sacrifice.wasChangeDeck; }
-
 protected:
     void Bind(Bindings& bindings) override;
     void EnableMarker() override { SetLockState(); }
@@ -28,7 +23,6 @@ protected:
     void SetHiddenState(std::string_view trigger);
 
     Ref<Animator> _animator;
-    Sacrifice _sacrifice;
     /// The open card is on its way, or has struck.
     bool _willBeDisabled = false;
 
