@@ -19,6 +19,12 @@ bool HasLostItsCards(const TutorialInfo& info, const GameBoard& board) {
     return board.GetCardsByType(static_cast<CardTypes>(kind - kCardTypeNames.begin())).empty();
 }
 
+bool HasUncoveredCard(const CardList& cards, std::string_view name) {
+    return std::ranges::any_of(cards, [name](const Ref<Card>& card) { return card->Name == name && card->UpperCard; });
+}
+
+constexpr std::string_view kJokerTutorial = "joker_on_board";
+
 }  // namespace
 
 // --- Which tutorial opens, and when ---
@@ -65,7 +71,12 @@ void GameBoard::InitPrimaryStepsBeforeLoadBoard() {
 bool GameBoard::TryCreateTutorial() {
     if (!_currentTutorialDlgInfo || Dialogs().CountDialogs() > 0) return false;
     if (!IsInPlay() || GetCountValidCard() == 0 || _magnet) return false;
-    Dialogs().StartTutorialDialog(*std::exchange(_currentTutorialDlgInfo, nullptr));
+    const TutorialInfo& info = *std::exchange(_currentTutorialDlgInfo, nullptr);
+    // Its joker is marked as it opens, not when it is chosen: a mark set under another tutorial would free the joker
+    // from that one's locks, and one chosen and then replaced would be left behind. That tutorial may also have
+    // played the joker, and this one would then wait for a card that isn't there.
+    if (info.Name == kJokerTutorial && (info.IsRetired() || !GetCardObjectByName(kJokerName, true))) return false;
+    Dialogs().StartTutorialDialog(info);
     return true;
 }
 
@@ -86,8 +97,7 @@ void GameBoard::CheckNeedShowTutorialIfNotAvailableMoves(bool isAllPatActive) {
     if (CheckAvailableMoves({.onlyCheck = true})) {
         // Only a joker on the board can be played. It is marked only for a tutorial still to come, which unmarks it:
         // a mark left behind would take the taps meant for a card that undo lays on it again.
-        constexpr std::string_view kJokerTutorial = "joker_on_board";
-        if (!_currentTutorialDlgInfo && FindTutorial(kJokerTutorial) && GetCardObjectByName(kJokerName, true))
+        if (!_currentTutorialDlgInfo && FindTutorial(kJokerTutorial) && HasUncoveredCard(_allCards, kJokerName))
             CheckNeedTutorialByName(kJokerTutorial);
         return;
     }

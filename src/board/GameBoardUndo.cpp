@@ -209,6 +209,10 @@ void GameBoard::UndoMove(const UndoCardInfo& record) {
         if (!Utility::Contains(_allCards, covered) || covered->OnFlyAction || IsCardAvailable(*covered)) continue;
         covered->UpperCard = false;
         covered->SetUnavailableColor();
+        // A rope card is white only while both of its cards are free; turning face down would grey its partner, but
+        // that waits for the landing.
+        const CardMarker* marker = covered->GetCardMarker();
+        if (Card* partner = marker && marker->Enabled ? marker->PairCard() : nullptr) partner->SetUnavailableColor();
     }
 
     if (!_sliderScreenEnabled || IsCardLayerAt(record._yPositionCardsLayer)) {

@@ -160,8 +160,9 @@ std::int64_t MainController::TimersStamp() const {
 // --- The saved profile ---
 
 void MainController::Save(bool delay) {
-    _isNeedSave = delay;
-    if (delay || !Board) return;
+    // What is asked for before the board exists waits for it: the loader asks for one whenever it mends the record.
+    _isNeedSave = delay || !Board;
+    if (_isNeedSave) return;
 
     _tournamentController->Save();
     UserSaveData saveData = _user->ToSaveData();

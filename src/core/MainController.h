@@ -78,8 +78,8 @@ public:
 
     // --- Saving ---
 
-    /// With `delay` the profile is written once at the root's next frame; without, now. Nothing is written before
-    /// the scene "Game" is up.
+    /// With `delay` the profile is written once at the root's next frame; without, now. Before the scene "Game" is up
+    /// nothing is written, and either waits for the first frame after it.
     void Save(bool delay);
     /// Seconds between the last save and this start.
     double DeltaTimeFromLastSave = 0;

@@ -173,6 +173,17 @@ TEST_F(BoardTest, UndoPassesOverCardsThatHaveLeftSinceTheMove) {
     EXPECT_THAT(NamesOf(Board().GetUpperCards()), testing::ElementsAre("9_clubs", "6_clubs"));
 }
 
+TEST_F(BoardTest, ACardPlayedPastOneOnItsWayBackLeavesItFreeWhenUndone) {
+    // The 3 lies on the 5's way back to its place, but not on the place.
+    Play({.cards = {{"5_hearts", 150, 900}, {"3_spades", 450, 1500}}, .forced = "4_clubs"});
+    const Card& returned = CardNamed("5_hearts");
+    TapCard("5_hearts", 1.5);
+    Undo(0.3);
+    TapCard("3_spades", 1.5);
+    Undo(2);
+    EXPECT_TRUE(returned.UpperCard && Board().IsCardAvailable(returned));
+}
+
 TEST_F(BoardTest, ASacrificeIsUndoneEvenWhenItsTargetHasLeft) {
     Play({.cards = {{"random_card_victim", 200}, {"6_clubs", 500}, {"9_clubs", 800}}, .forced = "5_hearts"});
     Board().CheatMode = true;

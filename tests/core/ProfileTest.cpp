@@ -97,6 +97,17 @@ TEST_F(ProfileTest, AChangeIsWrittenInTheNextFrameAndSurvivesARestart) {
     EXPECT_FALSE(MainController::Exists());
 }
 
+TEST_F(ProfileTest, ARecordRepairedAtLoadIsWrittenOnceTheSceneIsUp) {
+    // Nothing else in this start asks for a save: no live event begins, and no time has passed since the last one.
+    UserSaveData damaged = ProfileAtLevel(15);
+    damaged.joker = -3;
+    damaged.currentLevelXml = 40;
+    Start(damaged);
+    const UserSaveData saved = SavedProfile();
+    EXPECT_EQ(saved.joker, 0);
+    EXPECT_EQ(saved.currentLevelXml, 15);
+}
+
 TEST_F(ProfileTest, AnUnreadableTextIsKeptAndTheGameStartsAfresh) {
     const std::string whole = ProfileAtLevel(9).ToJson();
     for (const std::string& text :

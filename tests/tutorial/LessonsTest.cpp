@@ -5,6 +5,7 @@
 #include "meta/building/BuildObject.h"
 #include "meta/building/BuildObjectManager.h"
 #include "meta/hub/MenuBoard.h"
+#include "platform/ui/Image.h"
 #include "tutorial/TutorialTest.h"
 
 namespace lake {
@@ -135,6 +136,58 @@ TEST_F(LessonsTest, AJokerThatIsTheOnlyMoveLeftIsMarkedAtOnceForItsTutorialAndFo
         EXPECT_EQ(OpenName(), "joker");
         EXPECT_TRUE(Profile().IsHaveFlag(TutorialFlag("joker_on_board")));
     }
+}
+
+TEST_F(LessonsTest, AJokerLeftAsTheOnlyMoveUnderALevelsOwnLessonStaysLockedUntilItsTutorialOpens) {
+    Forget(TutorialFlag("joker_on_board"));
+    Play({.cards = {{"4_clubs", 200}, {"joker", 500, 1400}, {"9_clubs", 800}}, .forced = "3_hearts"});
+    // As a level of jokers might teach: play the four, then a word while every card is locked.
+    const TutorialDialogEditorInfo lesson(ParseJson(R"({"tutorials": [{"name": "jokers_level", "nameBoard": "GameBoard",
+        "needUnlockLayersAfterClosed": true, "steps": [
+            {"textId": 55, "needSkipByClick": false, "objectForInteraction": "4_clubs", "enableLockAllCardsOnBoard": true},
+            {"textId": 55, "enableLockAllCardsOnBoard": true}]}]})")
+                                              .root);
+    Dialogs().StartTutorialDialog(lesson.TutorialInfos().front());
+    ASSERT_TRUE(WaitForStep());
+    TapCard("4_clubs", 0);
+    ASSERT_TRUE(WaitForStep());
+    ASSERT_EQ(OpenName(), "4_clubs");
+    Wait(1);
+    const Card& joker = CardNamed("joker");
+    EXPECT_FALSE(joker.ForTutorial);
+    EXPECT_TRUE(joker.EnabledLockCard());
+    EXPECT_LT(joker.GetNode().Find("Body/Picture")->Get<Image>()->Tint.r, 1);
+
+    // The tap on it only ends the word.
+    TapCard("joker", 0);
+    ASSERT_TRUE(WaitUntil([] { return Tutorials()->IsPlaying("joker_on_board"); }));
+    ASSERT_EQ(OpenName(), "4_clubs");
+    EXPECT_TRUE(joker.ForTutorial);
+    ASSERT_TRUE(WaitForStep());
+    Game().Tap(HandPoint().value());
+    ASSERT_TRUE(WaitForNoDialog());
+    EXPECT_EQ(OpenName(), "joker");
+    EXPECT_TRUE(Profile().IsHaveFlag(TutorialFlag("joker_on_board")));
+}
+
+TEST_F(LessonsTest, ALevelsOwnLessonThatPlaysTheJokerLeavesNothingForItsTutorial) {
+    Forget(TutorialFlag("joker_on_board"));
+    Play({.cards = {{"4_clubs", 200}, {"joker", 500, 1400}, {"9_clubs", 800}}, .forced = "3_hearts"});
+    const TutorialDialogEditorInfo lesson(ParseJson(R"({"tutorials": [{"name": "jokers_level", "nameBoard": "GameBoard",
+        "needUnlockLayersAfterClosed": true, "steps": [
+            {"textId": 55, "needSkipByClick": false, "objectForInteraction": "4_clubs", "enableLockAllCardsOnBoard": true},
+            {"textId": 55, "needSkipByClick": false, "objectForInteraction": "joker", "enableLockAllCardsOnBoard": true}]}]})")
+                                              .root);
+    Dialogs().StartTutorialDialog(lesson.TutorialInfos().front());
+    for (int step = 0; step < 2; ++step) {
+        ASSERT_TRUE(WaitForStep());
+        Game().Tap(HandPoint().value());
+    }
+    ASSERT_TRUE(WaitForNoDialog());
+    EXPECT_EQ(OpenName(), "joker");
+    EXPECT_TRUE(Profile().IsHaveFlag(TutorialFlag("joker_on_board")));
+    Wait(2);
+    EXPECT_EQ(Dialogs().CountDialogs(), 0);
 }
 
 TEST_F(LessonsTest, TheFirstFullComboBarPaysAfterItsTutorial) {

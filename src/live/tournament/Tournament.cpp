@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include <fmt/format.h>
@@ -35,6 +37,7 @@ Tournament::Tournament(TournamentController& controller, std::shared_ptr<Tournam
     : _tournamentController(controller), _data(std::move(data)) {
     SortByScore(_data->_allPlayersTournamentData);
     KeepBestRows();
+    KeepProfilesOfRows();
 }
 
 void Tournament::Init() {
@@ -81,16 +84,17 @@ void Tournament::TrySendLocalDataToServer() {
 }
 
 void Tournament::OnScoreReply(const std::string& reply) {
-    _scoresInFlight = 0;
+    const int sent = std::exchange(_scoresInFlight, 0);
     const std::optional<int> applied = ReadAppliedScore(reply);
     if (!applied) {
         Utility::myassert(false, this, "Wrong delta from server" + reply.substr(0, kLoggedReplyLength));
         return;
     }
-    // More than was sent is still what the server counted: sending any of it again would count it twice.
+    // The reply can only tell of the score that was sent: more than that is all of it, and the score won while the
+    // request was on its way stays to be sent.
     int& pending = _data->_playerData.scoresLocalDeltaCount;
-    Utility::myassert(*applied <= pending, this);
-    pending = std::max(pending - *applied, 0);
+    Utility::myassert(*applied <= std::min(sent, pending), this);
+    pending = std::max(pending - std::min(*applied, sent), 0);
     if (!IsFinished()) UpdateOwnRow();
     // Were the game to stop before the leaderboard comes, it would send this score a second time.
     _tournamentController->Save();
@@ -270,9 +274,21 @@ void Tournament::TryGetUsersInfo() {
         std::vector<InternetUserData> profiles = ReadProfiles(reply);
         if (profiles.empty()) return;
         _data->_allPlayersInfo = std::move(profiles);
+        KeepProfilesOfRows();
         _tournamentController->Save();
     };
     WebClient::Request("get_users_info.php", {{"uids", fmt::to_string(fmt::join(uids, ","))}}, {*this, onReply});
+}
+
+void Tournament::KeepProfilesOfRows() {
+    // Only the first profile of a player is ever read, so any further one goes as well.
+    std::unordered_set<std::string_view> wanted{_tournamentController->GetUserUid()};
+    for (const TournamentPlayerData& row : GetAllPlayersTournamentData()) wanted.insert(row.player_uid);
+    std::vector<InternetUserData> kept;
+    for (InternetUserData& profile : _data->_allPlayersInfo) {
+        if (wanted.erase(profile.player_uid) > 0) kept.push_back(std::move(profile));
+    }
+    _data->_allPlayersInfo = std::move(kept);
 }
 
 const InternetUserData* Tournament::GetPlayerInfoByUid(std::string_view uid) const {

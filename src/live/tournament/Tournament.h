@@ -62,6 +62,9 @@ private:
     void SetLeaderboard(std::vector<TournamentPlayerData> entries);
     /// Cuts a sorted leaderboard down to its best rows and the player's own.
     void KeepBestRows();
+    /// Drops the profiles of the players who have no row. The player's own stays whatever the rows: a saved record
+    /// whose identity can't be read finds it there.
+    void KeepProfilesOfRows();
     /// The player's row of the leaderboard, or null.
     [[nodiscard]] TournamentPlayerData* FindOwnRow() const;
     /// Makes a row that came from the server the player's entry, keeping the score that is pending.

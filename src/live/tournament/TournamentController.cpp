@@ -1,12 +1,14 @@
 #include "live/tournament/TournamentController.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/Game.h"
 #include "live/tournament/ServerReplies.h"
 #include "live/tournament/WebClient.h"
 #include "meta/hub/MenuBoard.h"
 #include "platform/Engine.h"
+#include "platform/base/Json.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Services.h"
 
@@ -15,6 +17,15 @@ namespace {
 
 bool IsSameTournament(const TournamentData& one, const TournamentData& other) {
     return one._type == other._type && one._tournamentUid == other._tournamentUid;
+}
+
+/// Keeps the whole text of a record that couldn't all be read, so that a later game can still take what it holds: the
+/// tournaments of kinds that this game doesn't know. A text of no record at all holds nothing to take, so it doesn't
+/// replace a record kept aside before.
+void KeepAside(Store& store, const std::string& text, bool isRecord) {
+    const std::string_view key = TournamentControllerData::kBrokenStoreKey;
+    if (!isRecord && ParseJson(store.Get(key).value_or("")).root.IsObject()) return;
+    store.Set(key, text);
 }
 
 bool EndedWithoutScore(const std::shared_ptr<TournamentData>& data) {
@@ -28,11 +39,12 @@ bool EndedWithoutScore(const std::shared_ptr<TournamentData>& data) {
 void TournamentController::Load() {
     Store& store = *Engine::GetServices().store;
     const std::string text = store.Get(TournamentControllerData::kStoreKey).value_or("");
-    std::optional<TournamentControllerData> loaded = TournamentControllerData::FromText(text);
+    bool isWhole = true;
+    std::optional<TournamentControllerData> loaded = TournamentControllerData::FromText(text, isWhole);
+    const bool isFirstStart = text.empty();
+    if (!isWhole && !isFirstStart) KeepAside(store, text, loaded.has_value());
     if (!loaded) {
-        const bool isFirstStart = text.empty();
         Utility::myassert(isFirstStart, this, "The saved tournaments can't be read");
-        if (!isFirstStart) store.Set(TournamentControllerData::kBrokenStoreKey, text);
         Save();
         return;
     }
@@ -40,6 +52,8 @@ void TournamentController::Load() {
     for (const auto& data : _tournamentControllerData._tournamentDatas) {
         _activeTournament.push_back(std::make_unique<Tournament>(*this, data));
     }
+    // What is kept aside is not to be read again at the next start, nor to be kept aside again.
+    if (!isWhole) Save();
 }
 
 void TournamentController::Save() const {

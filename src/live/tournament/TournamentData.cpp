@@ -1,9 +1,11 @@
 #include "live/tournament/TournamentData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "core/util/Utility.h"
+#include "live/tournament/ServerReplies.h"
 #include "platform/base/Json.h"
 #include "platform/base/Parse.h"
 
@@ -45,6 +47,17 @@ std::shared_ptr<TournamentData> ReadTournament(const Json& json) {
                        ._playerData = TournamentPlayerData::FromJson(json["_playerData"]),
                        ._allPlayersTournamentData = ReadList<TournamentPlayerData>(json["_allPlayersTournamentData"]),
                        ._allPlayersInfo = ReadList<InternetUserData>(json["_allPlayersInfo"])});
+}
+
+/// The player as a tournament knows them: the uid of its own entry, with that player's profile when it has one.
+InternetUserData IdentityKeptBy(const std::vector<std::shared_ptr<TournamentData>>& tournaments) {
+    for (const auto& tournament : tournaments) {
+        const std::string& uid = tournament->_playerData.player_uid;
+        if (!IsValidUid(uid)) continue;
+        const auto profile = std::ranges::find(tournament->_allPlayersInfo, uid, &InternetUserData::player_uid);
+        return profile != tournament->_allPlayersInfo.end() ? *profile : InternetUserData{.player_uid = uid};
+    }
+    return {};
 }
 
 Json WriteTournament(const TournamentData& data) {
@@ -93,23 +106,36 @@ Json InternetUserData::ToJson() const {
 }
 
 std::optional<TournamentControllerData> TournamentControllerData::FromText(std::string_view text) {
-    const Json json = ParseJson(text).root;
-    const Json& user = json["internetUserData"];
-    const Json& tournaments = json["_tournamentDatas"];
-    const bool hasItsShape = (user.IsNull() || user.IsObject()) && (tournaments.IsNull() || tournaments.IsArray());
-    if (!json.IsObject() || !hasItsShape) return std::nullopt;
+    bool isWhole = true;
+    return FromText(text, isWhole);
+}
 
+std::optional<TournamentControllerData> TournamentControllerData::FromText(std::string_view text, bool& isWhole) {
+    const Json json = ParseJson(text).root;
+    isWhole = json.IsObject();
+    if (!isWhole) return std::nullopt;
+
+    // A part that can't be read costs only itself: the player's identity, and with it the rows on the server, must
+    // outlast it.
+    const auto canRead = [&isWhole](bool readable, const char* what) {
+        if (!Utility::myassert(readable, nullptr, what)) isWhole = false;
+        return readable;
+    };
     TournamentControllerData data{._enabel = json["_enabel"].AsBool(),
-                                  ._wasShownChangeNameDialog = json["_wasShownChangeNameDialog"].AsBool(),
-                                  .internetUserData = InternetUserData::FromJson(user)};
-    // One tournament that can't be read costs only itself: the player's identity, and with it the rows on the server,
-    // must outlast it.
-    for (const Json& item : tournaments.Items()) {
-        std::shared_ptr<TournamentData> tournament = ReadTournament(item);
-        if (Utility::myassert(tournament != nullptr, nullptr, "A saved tournament can't be read")) {
-            data._tournamentDatas.push_back(std::move(tournament));
+                                  ._wasShownChangeNameDialog = json["_wasShownChangeNameDialog"].AsBool()};
+    const Json& tournaments = json["_tournamentDatas"];
+    if (canRead(tournaments.IsNull() || tournaments.IsArray(), "The saved list of tournaments can't be read")) {
+        for (const Json& item : tournaments.Items()) {
+            std::shared_ptr<TournamentData> tournament = ReadTournament(item);
+            if (canRead(tournament != nullptr, "A saved tournament can't be read")) {
+                data._tournamentDatas.push_back(std::move(tournament));
+            }
         }
     }
+    const Json& user = json["internetUserData"];
+    data.internetUserData = canRead(user.IsNull() || user.IsObject(), "The player's saved identity can't be read")
+                                ? InternetUserData::FromJson(user)
+                                : IdentityKeptBy(data._tournamentDatas);
     return data;
 }
 

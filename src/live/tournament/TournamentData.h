@@ -80,6 +80,9 @@ struct TournamentControllerData {
 
     /// None when the text is no such record.
     static std::optional<TournamentControllerData> FromText(std::string_view text);
+    /// Also says whether all of it could be read. What could be read of a record is read all the same; a player's
+    /// identity that can't be read is taken from the tournaments' entries of the player.
+    static std::optional<TournamentControllerData> FromText(std::string_view text, bool& isWhole);
     [[nodiscard]] std::string ToText() const;
 };
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "platform/base/Log.h"
 
@@ -142,16 +144,76 @@ private:
     bool _suspended = false;
 };
 
+/// Standard error goes to another file for as long as this lives; where it can't, it stays as it is.
+class StandardErrorTurned {
+public:
+    explicit StandardErrorTurned(int file) {
+        std::fflush(stderr);
+        _kept = dup(STDERR_FILENO);
+        if (_kept >= 0 && dup2(file, STDERR_FILENO) < 0) {
+            close(_kept);
+            _kept = -1;
+        }
+    }
+    ~StandardErrorTurned() {
+        if (_kept < 0) return;
+        std::fflush(stderr);
+        dup2(_kept, STDERR_FILENO);
+        close(_kept);
+    }
+    StandardErrorTurned(const StandardErrorTurned&) = delete;
+    StandardErrorTurned& operator=(const StandardErrorTurned&) = delete;
+
+private:
+    int _kept = -1;
+};
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenAudioDevice() {
-    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (hasDriver && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
-        return std::make_unique<SdlAudioDevice>();
-    }
-    LogInfo(fmt::format("No sound output, so the game runs silent ({})", SDL_GetError()));
+    bool hasDriver = false;
+    AudioOpening opening;
+    std::string error;
+    // A sound library may write its own errors straight to standard error, several lines of them where there is no
+    // sound card at all.
+    const std::string libraryLines = HoldStandardError([&] {
+        hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        opening.opened = hasDriver && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+        if (opening.opened) return;
+        error = SDL_GetError();
+        // Still within the hold, since a listing may complain as well.
+        opening.outputs = hasDriver ? SDL_GetNumAudioDevices(0) : 0;
+    });
+    if (PassesOnLibraryLines(opening)) std::fputs(libraryLines.c_str(), stderr);
+    if (opening.opened) return std::make_unique<SdlAudioDevice>();
+
+    const std::string notice = fmt::format("No sound output, so the game runs silent ({})", error);
+    opening.outputs == 0 ? LogInfo(notice) : LogWarning(notice);
     if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
+}
+
+bool PassesOnLibraryLines(const AudioOpening& opening) {
+    return opening.opened || opening.outputs != 0;
+}
+
+std::string HoldStandardError(const std::function<void()>& work) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> aside(std::tmpfile(), &std::fclose);
+    if (!aside) {
+        work();
+        return {};
+    }
+    {
+        const StandardErrorTurned turned(fileno(aside.get()));
+        work();
+    }
+    std::string written;
+    std::rewind(aside.get());
+    std::array<char, 4096> buffer{};
+    for (std::size_t got = 0; (got = std::fread(buffer.data(), 1, buffer.size(), aside.get())) > 0;) {
+        written.append(buffer.data(), got);
+    }
+    return written;
 }
 
 }  // namespace lake

@@ -7,6 +7,7 @@
 #include "platform/base/Diagnostics.h"
 #include "platform/effects/Line.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/layout/Group.h"
 
 namespace lake {
@@ -165,6 +166,21 @@ TEST_F(MarkersTest, WhatACardOnItsWayBackCoversCanNotBeTakenAsTheOtherHalfOfAPai
         EXPECT_TRUE(CardNamed("5_hearts").UpperCard);
         EXPECT_EQ(OpenName(), "4_clubs");
     }
+}
+
+TEST_F(MarkersTest, ARopeCardThatACardOnItsWayBackCoversGreysItsPartnerAtOnce) {
+    Deal({.cards = {{"random_card_rope_1", 200, 1300}, {"random_card_rope_1", 700, 1300}, {"5_hearts", 200, 1200}},
+          .forced = "4_clubs"});
+    const Card& covered = *Board().AllCards().at(0);
+    const Card& partner = *Board().AllCards().at(1);
+    const auto tint = [](const Card& card) { return card.GetNode().Find("Body/Picture")->Get<Image>()->Tint.r; };
+    TapCard("5_hearts", 2);
+    ASSERT_EQ(tint(partner), 1);
+
+    // Before the 5 lands and the covered card turns face down.
+    Undo(0.35);
+    ASSERT_TRUE(covered.Opened && !covered.UpperCard);
+    EXPECT_LT(tint(partner), 1);
 }
 
 TEST_F(MarkersTest, ACardPlayedWhileARopePartnerWaitsIsNotSteppedByItsOwnMove) {

@@ -137,7 +137,62 @@ TEST_F(TournamentControllerTest, ATournamentThatCantBeReadCostsOnlyItself) {
     EXPECT_EQ(Daily()->GetTournamentData()->_tournamentUid, "t1");
     EXPECT_EQ(Own().scores, 3);
     EXPECT_THAT(Saved()._tournamentDatas, SizeIs(1));
-    EXPECT_EQ(Game().Get(TournamentControllerData::kBrokenStoreKey), std::nullopt);
+    // Kept aside whole, so that the newer game can still take its own tournament and send its points.
+    EXPECT_EQ(Game().Get(TournamentControllerData::kBrokenStoreKey), root.ToPrettyText());
+}
+
+TEST_F(TournamentControllerTest, ThePlayerKeepsTheirIdentityWhereverTheRecordHoldsIt) {
+    TournamentData held = Standing({{"bo", 5}, {"me", 3}});
+    held._allPlayersInfo.at(1) = {.player_uid = "me", .name = "Ann", .region = "br"};
+    const TournamentControllerData record{._enabel = true,
+                                          ._wasShownChangeNameDialog = true,
+                                          .internetUserData = {.player_uid = "me", .name = "Ann", .region = "br"},
+                                          ._tournamentDatas = {std::make_shared<TournamentData>(held)}};
+    const auto damaged = [&record](std::string_view key, Json value) {
+        Json root = ParseJson(record.ToText()).root;
+        return root.Set(key, std::move(value)).ToPrettyText();
+    };
+    const std::string keptAside = damaged("internetUserData", "me");
+    const std::vector<std::pair<std::string, std::size_t>> cases = {
+        // The record, and how many tournaments it still holds. An identity that can't be read is the one that the
+        // tournament's own entry and profile give.
+        {damaged("_tournamentDatas", Json::Object({{"_type", 0}})), 0},
+        {damaged("_tournamentDatas", 7), 0},
+        {keptAside, 1},
+    };
+    for (const auto& [text, tournaments] : cases) {
+        Options.entries[std::string(TournamentControllerData::kStoreKey)] = text;
+        StartUnregistered(TournamentController::kFirstLevel);
+        EXPECT_THAT(TakeProblems().asserts, SizeIs(1)) << text;
+        EXPECT_EQ(Saved().internetUserData.ToJson().ToText(), record.internetUserData.ToJson().ToText()) << text;
+        EXPECT_THAT(Tournaments()->ActiveTournament(), SizeIs(tournaments)) << text;
+        EXPECT_EQ(Game().Get(TournamentControllerData::kBrokenStoreKey), text);
+        Refresh();
+        EXPECT_EQ(Server().Waiting(kCreateUid), 0) << text;
+    }
+    EXPECT_EQ(Own().scores, 3);
+
+    // A text that is no record at all holds nothing that a later game could take: it doesn't take the place of one
+    // kept aside before. Nor does a start that reads the whole record.
+    Options.entries[std::string(TournamentControllerData::kStoreKey)] = R"({"_enabel": tr)";
+    StartUnregistered(TournamentController::kFirstLevel);
+    EXPECT_THAT(TakeProblems().asserts, SizeIs(1));
+    Restart();
+    EXPECT_EQ(Game().Get(TournamentControllerData::kBrokenStoreKey), keptAside);
+
+    // The player's own profile outlasts their row, so that an identity damaged at a later start still finds the name.
+    TournamentData left = Standing({{"bo", 5}});
+    left._playerData = {.player_uid = "me", .scores = 3};
+    left._allPlayersInfo.push_back(record.internetUserData);
+    TournamentControllerData leftRecord = record;
+    leftRecord._tournamentDatas = {std::make_shared<TournamentData>(left)};
+    Options.entries[std::string(TournamentControllerData::kStoreKey)] = leftRecord.ToText();
+    StartUnregistered(TournamentController::kFirstLevel);
+    Json saved = ParseJson(*Game().Get(TournamentControllerData::kStoreKey)).root;
+    Options.entries[std::string(TournamentControllerData::kStoreKey)] = saved.Set("internetUserData", 0).ToText();
+    StartUnregistered(TournamentController::kFirstLevel);
+    EXPECT_THAT(TakeProblems().asserts, SizeIs(1));
+    EXPECT_EQ(Saved().internetUserData.ToJson().ToText(), record.internetUserData.ToJson().ToText());
 }
 
 TEST_F(TournamentControllerTest, OnlyATournamentWithAScoreIsRemindedOfAndOutlastsItsEnd) {
@@ -179,25 +234,52 @@ TEST_F(OneTournamentTest, ALeaderboardKeepsTheScoreThatIsNotSentYet) {
     EXPECT_EQ(Places(), (Scores{{"me", 1}, {"bo", 2}}));
 
     // A reply that is no count keeps the score to send again. One above what was sent is what the server counted:
-    // sending any of it again would count it twice.
-    for (const auto& [reply, pending, asksForResults] : std::vector<std::tuple<std::string, int, bool>>{
-             {"-1", 2, false}, {"", 2, false}, {kErrorPage, 2, false}, {"3", 0, true}}) {
+    // sending any of it again would count it twice. It tells nothing of the score won while it was on its way.
+    struct Case {
+        std::string reply;
+        int wonOnTheWay;
+        const char* sent;
+        int pending;
+        bool asksForResults;
+    };
+    for (const Case& test :
+         {Case{"-1", 0, "2", 2, false}, Case{"", 0, "2", 2, false}, Case{kErrorPage, 0, "2", 2, false},
+          Case{"4", 1, "2", 1, true}, Case{"3", 0, "1", 0, true}}) {
+        const long asked = Server().Waiting(kRunningResults);
         Refresh();
-        EXPECT_EQ(Server().Answer(kChangeScore, reply).fields.at(1).second, "2");
-        EXPECT_THAT(TakeProblems().asserts, SizeIs(1)) << reply;
-        EXPECT_EQ(Own().scoresLocalDeltaCount, pending) << reply;
-        EXPECT_EQ(Server().Waiting(kRunningResults), asksForResults ? 1 : 0) << reply;
+        if (test.wonOnTheWay > 0) Score(test.wonOnTheWay);
+        EXPECT_EQ(Server().Answer(kChangeScore, test.reply).fields.at(1).second, test.sent) << test.reply;
+        EXPECT_THAT(TakeProblems().asserts, SizeIs(1)) << test.reply;
+        EXPECT_EQ(Own().scoresLocalDeltaCount, test.pending) << test.reply;
+        EXPECT_EQ(Server().Waiting(kRunningResults) - asked, test.asksForResults ? 1 : 0) << test.reply;
     }
     Refresh();
     EXPECT_EQ(Server().Waiting(kChangeScore), 0);
 }
 
+TEST_F(OneTournamentTest, AScoreReplyForMoreThanIsStillPendingIsFlagged) {
+    // The tournament ends while a non-member's first score is on its way, and the final leaderboard gives the player
+    // its last row, with nothing pending, before the reply comes.
+    StartWith(Standing({}));
+    Score(2);
+    Tournaments()->UpdateTournamentTime(2000);
+    Server().Answer(kFinalResults, Reply({{"bo", 3}}));
+    ASSERT_EQ(Own().scoresLocalDeltaCount, 0);
+    TakeProblems();
+
+    Server().Answer(kChangeScore, "2");
+    EXPECT_THAT(TakeProblems().asserts, SizeIs(1));
+    EXPECT_EQ(Own().scoresLocalDeltaCount, 0);
+}
+
+/// The player and that many others, each a point above the one before, from 10.
+std::vector<std::pair<std::string, int>> Crowd(int players, int ownScore) {
+    std::vector<std::pair<std::string, int>> scores{{"me", ownScore}};
+    for (int player = 0; player < players; ++player) scores.emplace_back(fmt::format("p{}", player), 10 + player);
+    return scores;
+}
+
 TEST_F(OneTournamentTest, ALeaderboardKeepsItsBestRowsAndAlwaysTheOwnOne) {
-    const auto crowd = [](int players, int ownScore) {
-        Scores scores{{"me", ownScore}};
-        for (int player = 0; player < players; ++player) scores.emplace_back(fmt::format("p{}", player), 10 + player);
-        return scores;
-    };
     static constexpr int kKept = 100;
     const auto expectBest = [](int ownPlace) {
         const std::vector<TournamentPlayerData>& rows = Daily()->GetAllPlayersTournamentData();
@@ -208,18 +290,51 @@ TEST_F(OneTournamentTest, ALeaderboardKeepsItsBestRowsAndAlwaysTheOwnOne) {
     };
 
     // A record saved with too long a leaderboard is cut as it is loaded.
-    StartWith(Standing(crowd(300, 3)));
+    StartWith(Standing(Crowd(300, 3)));
     Score(1);
     expectBest(kKept);
     for (const int ownScore : {3, 1'000'000}) {
         Daily()->Init();
-        Server().Answer(kRunningResults, "t1|900|" + Reply(crowd(20'000, ownScore)));
+        Server().Answer(kRunningResults, "t1|900|" + Reply(Crowd(20'000, ownScore)));
         expectBest(ownScore > 3 ? 1 : kKept);
         EXPECT_EQ(Daily()->GetAllPlayersTournamentData().front().scores, ownScore > 3 ? ownScore : 20'009);
         const std::string uids = Server().Answer(kUsersInfo, "").fields.at(0).second;
         EXPECT_EQ(std::ranges::count(uids, ','), kKept - 1);
     }
     EXPECT_THAT(Saved()._tournamentDatas.at(0)->_allPlayersTournamentData, SizeIs(kKept));
+    TakeProblems();
+}
+
+TEST_F(OneTournamentTest, OnlyTheProfilesOfTheKeptRowsAreKept) {
+    const auto expectOneProfileARow = [](const TournamentData& data) {
+        ASSERT_EQ(data._allPlayersInfo.size(), data._allPlayersTournamentData.size());
+        for (const TournamentPlayerData& row : data._allPlayersTournamentData) {
+            EXPECT_EQ(std::ranges::count(data._allPlayersInfo, row.player_uid, &InternetUserData::player_uid), 1)
+                << row.player_uid;
+        }
+    };
+    // A record saved with every profile keeps, as it is loaded, those of the rows that it keeps.
+    StartWith(Standing(Crowd(5000, 3)));
+    expectOneProfileARow(*Daily()->GetTournamentData());
+    expectOneProfileARow(*Saved()._tournamentDatas.at(0));
+
+    // A reply with the profiles of every player, some of them twice, keeps the first of each player in a row. The
+    // player's own is among them, though the player is below the best.
+    Daily()->Init();
+    Server().Answer(kRunningResults, "t1|900|" + Reply(Crowd(20'000, 3)));
+    std::vector<std::string> profiles;
+    for (const auto& [uid, score] : Crowd(20'000, 3)) {
+        profiles.push_back(fmt::format(R"({{"player_uid":"{}","name":"{}","region":"BR"}})", uid, uid));
+    }
+    profiles.emplace_back(R"({"player_uid":"p19999","name":"Later"})");
+    profiles.emplace_back(R"({"player_uid":"me","name":"Later"})");
+    Server().Answer(kUsersInfo, fmt::to_string(fmt::join(profiles, "|")));
+
+    expectOneProfileARow(*Daily()->GetTournamentData());
+    EXPECT_EQ(Daily()->GetPlayerInfoByUid("p19999")->name, "p19999");
+    EXPECT_EQ(Daily()->GetPlayerInfoByUid("me")->region, "br");
+    expectOneProfileARow(*Saved()._tournamentDatas.at(0));
+    EXPECT_LT(Game().Get(TournamentControllerData::kStoreKey)->size(), 100'000U);
     TakeProblems();
 }
 
