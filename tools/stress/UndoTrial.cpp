@@ -24,6 +24,7 @@
 #include "drive/Profiles.h"
 #include "drive/ScreenState.h"
 #include "levels/LevelRun.h"
+#include "platform/base/Diagnostics.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Node.h"
 #include "stress/Session.h"
@@ -82,6 +83,7 @@ std::string MarkerState(const Card& card) {
     } else if (const Card* pair = marker->PairCard()) {
         state += fmt::format(" tied to #{}", pair->UnicalCardIdx);
     }
+    if (const Node* rope = marker->RopeObj()) state += rope->IsActive() ? " rope shown" : " rope hidden";
     return state;
 }
 
@@ -211,6 +213,12 @@ private:
             }
             _driver->RunFrame();
             quiet = IsQuiet() ? quiet + 1 : 0;
+        }
+        // The game asserts nothing and misses nothing in play, undone or not.
+        if (const Problems problems = TakeProblems(); !problems.asserts.empty() || !problems.missing.empty()) {
+            Result.fault = problems.asserts.empty() ? "missing: " + problems.missing.front()
+                                                    : "assertion: " + problems.asserts.front();
+            return;
         }
         if (IsOver() || Dialogs().IsHaveActiveDialog()) {
             _isOver = true;
