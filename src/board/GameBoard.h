@@ -204,6 +204,7 @@ public:
     void RemoveCardLocker(CardLocker& locker, bool needDestroy);
     /// In the world.
     [[nodiscard]] Vec2 OpenedCardPos() const;
+    [[nodiscard]] int CurrentCombo() const { return _currentCombo; }
     void ResetCurrentComboCount() { _currentCombo = 0; }
     void SetIgnoreLeftTimeForAllCards(float time);
     /// Each tells every card, and answers those whose markers stepped on, for the action's undo record.
@@ -231,6 +232,7 @@ public:
     void OnUndoClick();
     void MakeUndo(const UndoCardInfo& undoCardInfo);
     [[nodiscard]] bool OnUndoAction() const { return _runningUndoSteps > 0; }
+    [[nodiscard]] int UndoCount() const { return _undoController.UndoCardsCount(); }
     /// Refuses undo for at least that long.
     void SetIgnoreTimeForUndo(float delta);
     [[nodiscard]] bool UndoEnabled() const { return _undoEnabled; }

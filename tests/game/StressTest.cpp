@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -26,6 +28,14 @@ TEST_P(RoughHandlingTest, LeavesTheGamePlayable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEachStartingLevel, RoughHandlingTest, testing::Values(0, 1, 2, 8, 9));
+
+TEST(RoughHandlingTest, PressesEveryKey) {
+    Random dice(3);
+    std::set<Key> pressed;
+    for (int press = 0; press < 200; ++press) pressed.insert(AnyKey(dice));
+    EXPECT_EQ(pressed.size(), static_cast<std::size_t>(Key::Copy) + 1);
+    EXPECT_TRUE(pressed.contains(Key::Copy));
+}
 
 TEST(LockUpTest, APlantedOneIsCaught) {
     const TempFolder folder;

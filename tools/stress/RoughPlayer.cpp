@@ -179,7 +179,7 @@ void RoughPlayer::Type() {
                                        "\xff\xc3",
                                        "999999999999999999999"};
     if (Chance(_dice, 50)) return _session.Game().Type(PickFrom(_dice, kTexts));
-    _session.Game().PressKey(static_cast<Key>(_dice.Range(0, static_cast<int>(Key::End) + 1)));
+    _session.Game().PressKey(AnyKey(_dice));
 }
 
 void RoughPlayer::LoseFocus() {
@@ -198,6 +198,10 @@ void RoughPlayer::JumpClock() {
     _session.Away(seconds);
     if (isAsleep) Engine::Get().TimeSkipped.Emit(seconds);
     _session.Game().SetFocus(true);
+}
+
+Key AnyKey(Random& dice) {
+    return static_cast<Key>(dice.Range(0, static_cast<int>(Key::Copy) + 1));
 }
 
 Outcome HandleRoughly(Session& session, int inputs) {

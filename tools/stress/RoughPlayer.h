@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "drive/ScreenState.h"
+#include "platform/input/Input.h"
 #include "stress/Session.h"
 
 namespace lake {
@@ -43,6 +44,9 @@ private:
     /// The share of this burst's inputs, in percent, that the next follows at once.
     int _haste = 0;
 };
+
+/// Any key that the game tells apart, the last of them (the copy key) too.
+Key AnyKey(Random& dice);
 
 /// Bursts of that many inputs in all, with a search for a lock-up after each and a restart now and then. Soft
 /// assertions and missing resources are faults too.

@@ -19,11 +19,14 @@ inline constexpr std::array kStartingLevels{1, 12, 30, 55, 246};
 
 /// What one seed's run did and found.
 struct Outcome {
-    /// Inputs, kills or mutants.
+    /// Inputs, kills, mutants, or the undo trial's actions.
     int count = 0;
     /// Of the damaged records and files, those that their reader took in rather than refused whole; of the damaged
     /// replies, those that reached the game.
     int takenIn = 0;
+    /// Of the undo trial: the undos made, and the boards compared after them.
+    int undos = 0;
+    int comparisons = 0;
     std::vector<std::string> faults;
 };
 

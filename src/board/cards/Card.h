@@ -95,6 +95,8 @@ public:
     void SmoothlyChangeAlpha(bool onlyCarrdAndShadow, float to, float time, Callback<> oncomplite = {});
     /// Fades it, and then has the board discard it.
     void SmoothlyRemoveTheCard(float time);
+    /// The grey level that the card is tinted to, or turning to: 1 is white.
+    [[nodiscard]] float Tint() const { return _cardColor; }
     /// Grey for a covered or locked card, white for a free one. The marker may forbid either.
     void SetUnavailableColor(bool skipMarkerCheck = false);
     void SetAvailableColor(bool skipMarkerCheck = false);

@@ -86,6 +86,8 @@ public:
     bool ChangeDeckOnlyByClickingOnTopCard = false;
 
     void AddForceDeckCardName(std::string name) { _forceDeckCardNames.push_back(std::move(name)); }
+    /// Until they are used up, a draw takes the level file's faces, even for a card that undo put back.
+    [[nodiscard]] bool HasForcedFacesLeft() const { return !_forceDeckCardNames.empty(); }
     void RemoveCardFoPullName(std::string_view name) { _faces.Remove(name); }
     std::string GetRandomCardImgName() { return _faces.Take(); }
     std::string GetRandomDoubleCardImgName() { return _faces.TakeDouble(); }

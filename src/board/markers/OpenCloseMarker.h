@@ -17,6 +17,8 @@ public:
     void UndoActionCompletedOnParentCard() override { Show(); }
     bool MakeClickOnMarker() override;
     [[nodiscard]] bool Opened() const override { return _opened; }
+    /// The moves and draws still to count before it flips.
+    [[nodiscard]] int EventsToFlip() const { return _countSkipMove; }
 
 private:
     static constexpr int kEventsPerFlip = 2;
