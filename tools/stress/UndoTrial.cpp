@@ -41,6 +41,9 @@ constexpr int kMaxFramesToRest = 900;
 /// Cards out of sight may lie under the options button, and returning ones over the end-turn button.
 constexpr float kReach = 700;
 constexpr int kPlentiful = 1'000'000;
+constexpr int kFirstLevelWithMagnet = 10;
+constexpr int kFirstLevelWithRocket = 12;
+constexpr int kFirstLevelWithShield = 14;
 /// Of what a comparison finds, this many lines each way.
 constexpr int kLinesShown = 8;
 
@@ -101,7 +104,11 @@ public:
         for (int frame = 0; !(Menu() && LevelBoard()) && frame < kMaxFramesToRest; ++frame) _driver->RunFrame();
         if (LevelBoard()) {
             GameBoard& board = *LevelBoard();
-            board.NeedMagnetOnStart = board.NeedRocketOnStart = board.NeedShieldOnStart = run.withBoosters;
+            // As a player meets them: each from the level whose tutorial gives it. Before that a level may have no
+            // card for the rocket, which the game asserts.
+            board.NeedMagnetOnStart = run.withBoosters && run.level >= kFirstLevelWithMagnet;
+            board.NeedRocketOnStart = run.withBoosters && run.level >= kFirstLevelWithRocket;
+            board.NeedShieldOnStart = run.withBoosters && run.level >= kFirstLevelWithShield;
         }
         DealLevel(*_driver, run.level);
         Do({Kind::Rest});
