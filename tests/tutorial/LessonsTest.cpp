@@ -1,4 +1,5 @@
 #include <functional>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -26,6 +27,18 @@ protected:
             for (const int x : {180, 420, 660, 900}) level.cards.push_back({"random_card", x, y});
         }
         return level;
+    }
+
+    /// A level's own lesson, as one for a level of jokers might be, on a board where the joker is left as the only
+    /// move: play the four, then the given step, which locks every card.
+    TutorialDialogEditorInfo PlayUnderAJokersLesson(const std::string& secondStep) {
+        Forget(TutorialFlag("joker_on_board"));
+        Play({.cards = {{"4_clubs", 200}, {"joker", 500, 1400}, {"9_clubs", 800}}, .forced = "3_hearts"});
+        return TutorialDialogEditorInfo(ParseJson(R"({"tutorials": [{"name": "jokers_level", "nameBoard": "GameBoard",
+            "needUnlockLayersAfterClosed": true, "steps": [
+            {"textId": 55, "needSkipByClick": false, "objectForInteraction": "4_clubs", "enableLockAllCardsOnBoard": true},
+            )" + secondStep + "]}]}")
+                                            .root);
     }
 
     void ExpectBoardIsGivenBack() const {
@@ -139,14 +152,9 @@ TEST_F(LessonsTest, AJokerThatIsTheOnlyMoveLeftIsMarkedAtOnceForItsTutorialAndFo
 }
 
 TEST_F(LessonsTest, AJokerLeftAsTheOnlyMoveUnderALevelsOwnLessonStaysLockedUntilItsTutorialOpens) {
-    Forget(TutorialFlag("joker_on_board"));
-    Play({.cards = {{"4_clubs", 200}, {"joker", 500, 1400}, {"9_clubs", 800}}, .forced = "3_hearts"});
-    // As a level of jokers might teach: play the four, then a word while every card is locked.
-    const TutorialDialogEditorInfo lesson(ParseJson(R"({"tutorials": [{"name": "jokers_level", "nameBoard": "GameBoard",
-        "needUnlockLayersAfterClosed": true, "steps": [
-            {"textId": 55, "needSkipByClick": false, "objectForInteraction": "4_clubs", "enableLockAllCardsOnBoard": true},
-            {"textId": 55, "enableLockAllCardsOnBoard": true}]}]})")
-                                              .root);
+    // A word while every card is locked.
+    const TutorialDialogEditorInfo lesson =
+        PlayUnderAJokersLesson(R"({"textId": 55, "enableLockAllCardsOnBoard": true})");
     Dialogs().StartTutorialDialog(lesson.TutorialInfos().front());
     ASSERT_TRUE(WaitForStep());
     TapCard("4_clubs", 0);
@@ -171,13 +179,8 @@ TEST_F(LessonsTest, AJokerLeftAsTheOnlyMoveUnderALevelsOwnLessonStaysLockedUntil
 }
 
 TEST_F(LessonsTest, ALevelsOwnLessonThatPlaysTheJokerLeavesNothingForItsTutorial) {
-    Forget(TutorialFlag("joker_on_board"));
-    Play({.cards = {{"4_clubs", 200}, {"joker", 500, 1400}, {"9_clubs", 800}}, .forced = "3_hearts"});
-    const TutorialDialogEditorInfo lesson(ParseJson(R"({"tutorials": [{"name": "jokers_level", "nameBoard": "GameBoard",
-        "needUnlockLayersAfterClosed": true, "steps": [
-            {"textId": 55, "needSkipByClick": false, "objectForInteraction": "4_clubs", "enableLockAllCardsOnBoard": true},
-            {"textId": 55, "needSkipByClick": false, "objectForInteraction": "joker", "enableLockAllCardsOnBoard": true}]}]})")
-                                              .root);
+    const TutorialDialogEditorInfo lesson = PlayUnderAJokersLesson(
+        R"({"textId": 55, "needSkipByClick": false, "objectForInteraction": "joker", "enableLockAllCardsOnBoard": true})");
     Dialogs().StartTutorialDialog(lesson.TutorialInfos().front());
     for (int step = 0; step < 2; ++step) {
         ASSERT_TRUE(WaitForStep());
