@@ -41,6 +41,15 @@ protected:
                                             .root);
     }
 
+    /// "joker_on_board" is open: its hand plays the joker, and the tutorial is done.
+    void PlayTheJokerWhereTheHandPoints() {
+        ASSERT_TRUE(WaitForStep());
+        Game().Tap(HandPoint().value());
+        ASSERT_TRUE(WaitForNoDialog());
+        EXPECT_EQ(OpenName(), "joker");
+        EXPECT_TRUE(Profile().IsHaveFlag(TutorialFlag("joker_on_board")));
+    }
+
     void ExpectBoardIsGivenBack() const {
         ASSERT_TRUE(WaitForNoDialog());
         Wait(1.5);
@@ -143,11 +152,7 @@ TEST_F(LessonsTest, AJokerThatIsTheOnlyMoveLeftIsMarkedAtOnceForItsTutorialAndFo
         EXPECT_EQ(Tutorials()->IsPlaying("joker_on_board"), !retired);
         if (retired) continue;
 
-        ASSERT_TRUE(WaitForStep());
-        Game().Tap(HandPoint().value());
-        ASSERT_TRUE(WaitForNoDialog());
-        EXPECT_EQ(OpenName(), "joker");
-        EXPECT_TRUE(Profile().IsHaveFlag(TutorialFlag("joker_on_board")));
+        PlayTheJokerWhereTheHandPoints();
     }
 }
 
@@ -171,11 +176,7 @@ TEST_F(LessonsTest, AJokerLeftAsTheOnlyMoveUnderALevelsOwnLessonStaysLockedUntil
     ASSERT_TRUE(WaitUntil([] { return Tutorials()->IsPlaying("joker_on_board"); }));
     ASSERT_EQ(OpenName(), "4_clubs");
     EXPECT_TRUE(joker.ForTutorial);
-    ASSERT_TRUE(WaitForStep());
-    Game().Tap(HandPoint().value());
-    ASSERT_TRUE(WaitForNoDialog());
-    EXPECT_EQ(OpenName(), "joker");
-    EXPECT_TRUE(Profile().IsHaveFlag(TutorialFlag("joker_on_board")));
+    PlayTheJokerWhereTheHandPoints();
 }
 
 TEST_F(LessonsTest, ALevelsOwnLessonThatPlaysTheJokerLeavesNothingForItsTutorial) {
